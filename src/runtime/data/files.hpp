@@ -14,8 +14,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Runs `work`, and puts `where` before the message of any DataError that it throws.
+template <class Work>
+auto blaming(std::string_view where, Work work) {
+    try {
+        return work();
+    } catch (const DataError& error) {
+        throw DataError(std::string(where) + ": " + error.what());
+    }
+}
+
 /// Nothing when there is no such file; a file that exists but cannot be read is a DataError.
 std::optional<std::string> read_file(const std::filesystem::path& path);
+
+/// Like read_file, but a missing file is a DataError too.
+std::string read_required_file(const std::filesystem::path& path);
 
 /// Whatever happens meanwhile, a crash or a full disk, the file holds either its old bytes or all the new
 /// ones, and on return they are on the disk. Throws DataError.

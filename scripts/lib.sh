@@ -1,0 +1,79 @@
+# Shared by the scripts in this folder, which source it. Sets $root to the top of the source tree.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# What it takes to build and run the game.
+game_packages=(
+    g++ cmake ninja-build pkg-config
+    libfmt-dev libglm-dev nlohmann-json3-dev libstb-dev
+    libsdl2-dev libgles-dev libopenal-dev
+    libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri
+)
+
+is_installed() {
+    [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null) =~ (^|$'\n')installed ]]
+}
+
+# need_packages PACKAGE...: installs the Debian packages that are missing, and says which.
+need_packages() {
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        name_missing_packages "$@"
+        return
+    fi
+
+    local package missing=()
+    for package in "$@"; do
+        is_installed "$package" || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    local as_root=()
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages. As root, run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing missing packages: ${missing[*]}" >&2
+    local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600)
+    "${apt[@]}" update >&2
+    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# Whether a system without Debian's packages has what the package would bring. What cannot be told from
+# here counts as present, and is left for the build to find.
+has_counterpart() {
+    case $1 in
+        g++) command -v c++ ;;
+        ninja-build) command -v ninja ;;
+        xvfb) command -v Xvfb ;;
+        emscripten) command -v em++ ;;
+        cmake | pkg-config | clang-format | clang-tidy | git | python3 | xauth | xdotool) command -v "$1" ;;
+        libfmt-dev) has_header fmt/core.h ;;
+        libglm-dev) has_header glm/glm.hpp ;;
+        nlohmann-json3-dev) has_header nlohmann/json.hpp ;;
+        libstb-dev) pkg-config --exists stb ;;
+        libsdl2-dev) has_header SDL2/SDL.h ;;
+        libgles-dev) has_header GLES2/gl2.h ;;
+        libopenal-dev) has_header AL/al.h ;;
+        libgtest-dev) has_header gtest/gtest.h ;;
+        libgmock-dev) has_header gmock/gmock.h ;;
+        libbenchmark-dev) has_header benchmark/benchmark.h ;;
+    esac >/dev/null 2>&1
+}
+
+has_header() {
+    c++ -std=c++20 -E -x c++ - <<<"#include <$1>"
+}
+
+name_missing_packages() {
+    local package missing=()
+    for package in "$@"; do
+        has_counterpart "$package" || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Please install this system's counterparts of these Debian packages: ${missing[*]}" >&2
+    exit 1
+}
