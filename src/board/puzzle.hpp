@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,14 @@ namespace quorvel {
 enum Side { Left, Top, Right, Bottom };
 inline constexpr std::array<Side, 4> all_sides{Left, Top, Right, Bottom};
 
+constexpr Side opposite(Side side) { return static_cast<Side>((side + 2) % 4); }
+
 /// The codes of one ring, by Side.
 using Ring = std::array<Code, 4>;
+
+constexpr Ring solid_ring(Code code) { return {code, code, code, code}; }
+
+inline constexpr int max_depth = 3;
 
 /// A place on the board. Row 1 is the top row.
 struct Tile {
@@ -24,6 +31,13 @@ struct Tile {
 
     bool operator==(const Tile&) const = default;
 };
+
+/// The place across one side of a tile, which may be off the board.
+constexpr Tile neighbour(Tile tile, Side side) {
+    return {tile.row + (side == Bottom) - (side == Top), tile.col + (side == Right) - (side == Left)};
+}
+
+bool are_neighbours(Tile a, Tile b);
 
 /// The first tile dragged onto the second, its neighbour.
 struct Move {
@@ -88,6 +102,8 @@ struct PuzzleState {
 /// A ring and the tile it lies in. Ring 1 is the outermost.
 struct RingPlace {
     int row = 0, col = 0, k = 0;
+
+    Tile tile() const { return {row, col}; }
 };
 
 /// A ring's position: where its left side stands in `cells`, counting from 1.
@@ -101,11 +117,44 @@ inline bool on_board(const PuzzleState& state, Tile tile) {
     return tile.row >= 1 && tile.row <= state.num_rows && tile.col >= 1 && tile.col <= state.num_cols;
 }
 
-Ring get_ring(const PuzzleState& state, int i, int j, int k);
+/// A tile's number in reading order, from 0, for tables that hold one entry per tile.
+inline int tile_slot(const PuzzleState& state, Tile tile) {
+    return (tile.row - 1) * state.num_cols + tile.col - 1;
+}
+inline int num_tiles(const PuzzleState& state) { return state.num_rows * state.num_cols; }
+
+/// Calls `visit` with every place of the board, filled or not, in reading order.
+template <class Visit>
+void for_each_tile(const PuzzleState& state, Visit visit) {
+    for (int row = 1; row <= state.num_rows; ++row) {
+        for (int col = 1; col <= state.num_cols; ++col) visit(Tile{row, col});
+    }
+}
+
+inline Ring ring_at(const PuzzleState& state, int index) {
+    const Code* sides = &state.cells[index - 1];
+    return {sides[Left], sides[Top], sides[Right], sides[Bottom]};
+}
+void set_ring_at(PuzzleState& state, int index, const Ring& ring);
+
+inline Ring get_ring(const PuzzleState& state, int i, int j, int k) {
+    return ring_at(state, get_ring_index(state, i, j, k));
+}
 void set_ring(PuzzleState& state, int i, int j, int k, const Ring& ring);
 
+inline Ring outer_ring(const PuzzleState& state, Tile tile) { return get_ring(state, tile.row, tile.col, 1); }
+
+// Emptiness is read from a ring's left side alone, and a tile's from its outer ring.
 bool ring_is_empty(const PuzzleState& state, int i, int j, int k);
 bool tile_is_empty(const PuzzleState& state, int i, int j);
 bool is_board_clear(const PuzzleState& state);
+
+/// The codes on the board, each once, ascending and without 0.
+std::vector<Code> distinct_codes(const PuzzleState& state);
+
+void clear_board(PuzzleState& state);
+
+/// Gives a record that has its size an empty board and no history, then hands it to `generate`, if any.
+void new_board(PuzzleState& state, const std::function<void(PuzzleState&)>& generate = {});
 
 }  // namespace quorvel

@@ -42,6 +42,21 @@ auto list_of(Read read_entry) {
     };
 }
 
+template <class Entry, class Write>
+Json list_to_json(const std::vector<Entry>& list, Write write_entry) {
+    Json::array_t entries;
+    entries.reserve(list.size());
+    for (const Entry& entry : list) entries.push_back(write_entry(entry));
+    return entries;
+}
+
+/// One row of a table that ties a struct's members to their stored names, for reading and writing alike.
+template <class Record, class Value>
+struct NamedField {
+    const char* name;
+    Value Record::*member;
+};
+
 /// Takes a stored record apart field by field, and knows which fields nobody asked for. An error names the
 /// field.
 class Fields {
@@ -66,6 +81,12 @@ public:
         return std::move(*value);
     }
 
+    /// Requires every field of a table of NamedField.
+    template <class Record, class Table, class Read>
+    void fill(Record& record, const Table& table, Read read) {
+        for (const auto& field : table) record.*field.member = required(field.name, read);
+    }
+
     /// The fields not asked for so far.
     ExtraFields rest() const;
 
@@ -73,5 +94,25 @@ private:
     const Json& record_;
     std::vector<std::string> taken_;
 };
+
+/// A reader of structs that hold the fields of a table and `extra`.
+template <class Record, class Value, std::size_t Size, class Read>
+auto record_of(const NamedField<Record, Value> (&table)[Size], Read read) {
+    return [&table, read](const Json& value) {
+        Fields fields(value);
+        Record record;
+        fields.fill(record, table, read);
+        record.extra = fields.rest();
+        return record;
+    };
+}
+
+/// The struct's `extra` and the fields of a table of NamedField.
+template <class Record, class Table>
+Json record_to_json(const Record& record, const Table& table) {
+    Json json = record.extra.json();
+    for (const auto& field : table) json[field.name] = record.*field.member;
+    return json;
+}
 
 }  // namespace quorvel

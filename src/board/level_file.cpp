@@ -1,0 +1,52 @@
+#include "board/level_file.hpp"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "board/checks.hpp"
+#include "board/puzzle_json.hpp"
+#include "runtime/data/files.hpp"
+#include "runtime/data/table_text.hpp"
+
+namespace quorvel {
+
+bool is_level_name(std::string_view name) {
+    return name.size() == 4 &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+void check_level_name(std::string_view name) {
+    if (is_level_name(name)) return;
+    const std::string quoted = Json(name).dump(-1, ' ', true, Json::error_handler_t::replace);
+    throw DataError("the level name " + quoted + " is not four capital letters");
+}
+
+std::string level_file_name(std::string_view name) {
+    check_level_name(name);
+    return std::string(name) + ".level";
+}
+
+PuzzleState load_level(const DataFiles& files, std::string_view name) {
+    return read_level_file(files.path("premade_levels/" + level_file_name(name)));
+}
+
+PuzzleState read_level_file(const std::filesystem::path& path) {
+    const std::string text = read_required_file(path);
+    return blaming(path.string(), [&] {
+        PuzzleState state = puzzle_from_json(read_table_text(text));
+        check_level_name(state.name);
+        return state;
+    });
+}
+
+void write_level_file(const std::filesystem::path& path, const PuzzleState& state) {
+    const std::string text = blaming(path.string(), [&] {
+        check_level_name(state.name);
+        check_fits_together(state);
+        return write_table_text(puzzle_to_json(state));
+    });
+    write_file(path, text);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,133 @@
+#include "board/matches.hpp"
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+class TileMarks {
+public:
+    explicit TileMarks(const PuzzleState& state) : state_(state), marks_(num_tiles(state)) {}
+
+    /// On the board and not marked.
+    bool is_open(Tile tile) const { return on_board(state_, tile) && !marks_[tile_slot(state_, tile)]; }
+    void mark(Tile tile) { marks_[tile_slot(state_, tile)] = true; }
+
+private:
+    const PuzzleState& state_;
+    std::vector<char> marks_;
+};
+
+/// Marks `tile` and, depth first, every open tile that a chain of `joins(tile, side)` leads to.
+template <class Joins, class Visit>
+void walk_group(TileMarks& marks, Tile tile, const Joins& joins, const Visit& visit) {
+    marks.mark(tile);
+    visit(tile);
+    for (const Side side : all_sides) {
+        const Tile next = neighbour(tile, side);
+        if (marks.is_open(next) && joins(tile, side)) walk_group(marks, next, joins, visit);
+    }
+}
+
+Code side_code(const PuzzleState& state, Tile tile, Side side) {
+    return state.cells[get_ring_index(state, tile.row, tile.col, 1) - 1 + side];
+}
+
+Code facing_code(const PuzzleState& state, Tile tile, Side side) {
+    return side_code(state, neighbour(tile, side), opposite(side));
+}
+
+bool is_filled(const PuzzleState& state, Tile tile) { return side_code(state, tile, Left) != 0; }
+
+bool has_unpaired_dot(const PuzzleState& state, const TileMarks& excluded, Tile tile) {
+    return std::any_of(all_sides.begin(), all_sides.end(), [&](Side side) {
+        const Code code = side_code(state, tile, side);
+        return color_is_dot(code) &&
+               (!excluded.is_open(neighbour(tile, side)) || facing_code(state, tile, side) != code);
+    });
+}
+
+/// An excluded tile is no partner, so exclusion spreads along a chain of dots.
+void exclude_unpaired_dots(const PuzzleState& state, TileMarks& excluded) {
+    for (bool spreading = true; spreading;) {
+        spreading = false;
+        for_each_tile(state, [&](Tile tile) {
+            if (is_filled(state, tile) && excluded.is_open(tile) && has_unpaired_dot(state, excluded, tile)) {
+                excluded.mark(tile);
+                spreading = true;
+            }
+        });
+    }
+}
+
+/// The outer ring and the rings directly below it that repeat its colours. A dot repeats nothing.
+int count_same(const PuzzleState& state, Tile tile) {
+    const Ring outer = outer_ring(state, tile);
+    const auto repeats = [](Code above, Code below) {
+        return display_color1(above) == outer_match_color(below);
+    };
+    int count = 1;
+    for (; count < state.depth; ++count) {
+        const Ring inner = get_ring(state, tile.row, tile.col, count + 1);
+        if (!std::equal(outer.begin(), outer.end(), inner.begin(), repeats)) break;
+    }
+    return count;
+}
+
+MatchRecord match_record(const PuzzleState& state, Tile tile) {
+    const auto [l, t, r, b] = outer_ring(state, tile);
+    return {tile.row,
+            tile.col,
+            count_same(state, tile),
+            l,
+            t,
+            r,
+            b,
+            get_ring_index(state, tile.row, tile.col, 1)};
+}
+
+}  // namespace
+
+std::vector<MatchRecord> detect_matches(const PuzzleState& state, bool ignore_dots) {
+    TileMarks marks(state);
+    if (!ignore_dots) exclude_unpaired_dots(state, marks);
+
+    const auto key = [&](Code code) {
+        return ignore_dots ? inner_match_color(code) : outer_match_color(code);
+    };
+    const auto sides_match = [&](Tile tile, Side side) {
+        const Code code = side_code(state, tile, side);
+        return code != 0 && key(code) == key(facing_code(state, tile, side));
+    };
+
+    std::vector<MatchRecord> matches;
+    std::vector<Tile> group;
+    group.reserve(num_tiles(state));
+    for_each_tile(state, [&](Tile start) {
+        if (!is_filled(state, start) || !marks.is_open(start)) return;
+        group.clear();
+        walk_group(marks, start, sides_match, [&](Tile tile) { group.push_back(tile); });
+        if (std::ssize(group) < state.match_sz) return;
+        for (const Tile tile : group) matches.push_back(match_record(state, tile));
+    });
+    return matches;
+}
+
+bool state_obviously_impossible(const PuzzleState& state) {
+    const auto touches_tile = [&](Tile tile, Side side) { return is_filled(state, neighbour(tile, side)); };
+
+    TileMarks marks(state);
+    bool impossible = false;
+    for_each_tile(state, [&](Tile start) {
+        if (!is_filled(state, start) || !marks.is_open(start)) return;
+        std::vector<Code> codes;
+        walk_group(marks, start, touches_tile,
+                   [&](Tile tile) { codes.push_back(side_code(state, tile, Left)); });
+        for (const Code code : codes) {
+            if (std::count(codes.begin(), codes.end(), code) < state.match_sz) impossible = true;
+        }
+    });
+    return impossible;
+}
+
+}  // namespace quorvel

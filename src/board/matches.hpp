@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "board/puzzle.hpp"
+
+namespace quorvel {
+
+/// Every tile that stands in a group of at least `match_sz`, group after group. Tiles belong together where
+/// their outer rings touch with matching sides, so one group may hold several colours. A tile with an
+/// unpaired dot joins nothing, unless `ignore_dots` lets every side match by its colour.
+std::vector<MatchRecord> detect_matches(const PuzzleState& state, bool ignore_dots = false);
+
+/// A quick guess that the position is lost: some island of tiles shows a code too few times for a match. It
+/// sees only the left sides of outer rings, so it can be wrong about nested and special rings.
+bool state_obviously_impossible(const PuzzleState& state);
+
+}  // namespace quorvel
