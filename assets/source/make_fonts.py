@@ -11,8 +11,8 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
-from glyph_sheet import Glyph, GlyphSheet
-from typefaces import Typefaces
+from fonts.glyph_sheet import Glyph, GlyphSheet
+from fonts.typefaces import Typefaces
 
 ASSETS = Path(__file__).resolve().parents[1]
 FONTS = ASSETS / "fonts"

@@ -9,7 +9,7 @@ from pathlib import Path
 
 import numpy as np
 
-from synth import BAR, BLOCK, METAL, RATE, air, bubble, finished, in_room, mix, strike, tap
+from sounds.synth import BAR, BLOCK, METAL, RATE, air, bubble, finished, in_room, mix, strike, tap
 
 SOUNDS = Path(__file__).resolve().parents[1] / "sounds"
 

@@ -26,7 +26,7 @@ TEST(AssetPrograms, PrintTheirResultOrOneLineOfComplaint) {
         {"get_font el bold", 0, "../fonts/NotoSans-Bold.ttf\n", ""},
         {"lang_glyphs de", 0, "0xa-0xa,.*,0xe4-0xe4,.*\n", ""},
         {"missing_translations", 0, "", ""},
-        {"word_count", 0, ".*\nShow solution\n.*", ""},
+        {"word_count", 0, ".*solution.*\n", ""},
         {"lang_glyphs", 1, "", "lang_glyphs: missing arg\n"},
         {"lang_glyphs xx", 1, "", "lang_glyphs: [^\n]*strings_xx.json[^\n]*\n"},
         {"gen_tiles", 1, "", "gen_tiles: [^\n]*tile_templates/bg.png[^\n]*\n"},

@@ -6,7 +6,7 @@ from pathlib import Path
 import freetype
 import numpy as np
 
-from glyph_sheet import Glyph
+from .glyph_sheet import Glyph
 
 NOTO = Path("/usr/share/fonts/truetype/noto")
 NOTO_CJK = Path("/usr/share/fonts/opentype/noto")

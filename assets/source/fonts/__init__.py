@@ -1,0 +1,1 @@
+"""Draws and packs glyphs; make_fonts.py, one folder up, is the way in."""
