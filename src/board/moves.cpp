@@ -137,6 +137,10 @@ void swap_cells(PuzzleState& state, const SwapPairs& swap_pairs) {
     }
 }
 
+void apply_swap(PuzzleState& state, const Move& move) {
+    swap_cells(state, tiles_swappable(state, move).value());
+}
+
 std::vector<MatchRecord> detect_move_matches(PuzzleState& state, const std::optional<SwapPairs>& swap_pairs,
                                              bool ignore_dots) {
     if (!swap_pairs) return {};

@@ -40,6 +40,9 @@ std::optional<SwapPairs> find_swap_pairs(const PuzzleState& state, int index1, i
 /// Each ring turns over onto its partner's place, so it arrives mirrored. Doing it twice changes nothing.
 void swap_cells(PuzzleState& state, const SwapPairs& swap_pairs);
 
+/// swap_cells for a move that is known to be allowed.
+void apply_swap(PuzzleState& state, const Move& move);
+
 /// The matches on the board after a move, those that stood before it included. Leaves the cells as they were.
 std::vector<MatchRecord> detect_move_matches(PuzzleState& state, const std::optional<SwapPairs>& swap_pairs,
                                              bool ignore_dots = false);

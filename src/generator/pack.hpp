@@ -45,11 +45,16 @@ struct PackRecord {
     bool operator==(const PackRecord&) const = default;
 };
 
+/// The names of the premade levels, by pack and puzzle number.
+using PremadePacks = std::map<int, std::map<int, std::string>>;
+
 /// Makes any puzzle of any pack, the same each time it is asked.
 class PackSource {
 public:
     /// Reads the pack list. `unique_seed` makes the packs above 50 this installation's own.
     PackSource(DataFiles files, std::int64_t unique_seed);
+
+    const PremadePacks& premade_packs() const { return premade_packs_; }
 
     Random get_pack_rand(int pack_num, int puzzle_num) const;
 
@@ -66,7 +71,7 @@ public:
 private:
     DataFiles files_;
     std::int64_t unique_seed_;
-    std::map<int, std::map<int, std::string>> premade_packs_;
+    PremadePacks premade_packs_;
 };
 
 /// Shortest solution first, renumbered. Pack 1 keeps its teaching order.

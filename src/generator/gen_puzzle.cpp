@@ -1,0 +1,181 @@
+#include "generator/gen_puzzle.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "board/matches.hpp"
+#include "board/moves.hpp"
+#include "board/rings.hpp"
+#include "generator/diagnostics.hpp"
+#include "generator/placement.hpp"
+#include "generator/trim.hpp"
+
+namespace quorvel {
+namespace {
+
+// The limits that keep a puzzle's making within one frame.
+constexpr int max_attempts = 21;
+constexpr int max_placed_shapes = 800;
+constexpr int max_swaps = 4000;
+constexpr int max_candidate_shapes = 10;
+
+/// The last move of a puzzle clears two shapes, since a swap needs two unlike tiles.
+constexpr int shapes_in_first_step = 2;
+
+/// The shapes that one move will match.
+using Step = std::vector<ShapePlacement>;
+
+bool step_covers(const Step& step, Tile tile) {
+    return std::any_of(step.begin(), step.end(),
+                       [&](const ShapePlacement& placement) { return placement.covers(tile); });
+}
+
+bool matches_same_as_shapes(const std::vector<MatchRecord>& matches, const Step& step) {
+    int tiles = 0;
+    for (const ShapePlacement& placement : step) tiles += placement.shape->size();
+    const auto in_step = [&](const MatchRecord& match) { return step_covers(step, {match.row, match.col}); };
+    return std::ssize(matches) == tiles && std::all_of(matches.begin(), matches.end(), in_step);
+}
+
+/// As a rule a swap must move a tile of the step and leave no match standing.
+bool filter_swap(GenerationState& gen, const Step& step, const Move& swap) {
+    const std::optional<SwapPairs> swap_pairs = tiles_swappable(gen.state, swap);
+    if (!swap_pairs || tiles_are_same(gen.state, swap.row1, swap.col1, swap.row2, swap.col2)) return false;
+    if (gen.rand.real() <= gen.settings.non_obvious_swap_chance) return true;
+    return (step_covers(step, swap.from()) || step_covers(step, swap.to())) &&
+           detect_move_matches(gen.state, swap_pairs).empty();
+}
+
+std::vector<Move> gen_candidate_swaps(GenerationState& gen, const Step& step) {
+    std::vector<Move> swaps;
+    for (const Side side : {Bottom, Right}) {
+        for_each_tile(gen.state, [&](Tile tile) {
+            const Tile next = neighbour(tile, side);
+            const Move swap{tile.row, tile.col, next.row, next.col};
+            if (on_board(gen.state, next) && filter_swap(gen, step, swap)) swaps.push_back(swap);
+        });
+    }
+    shuffle(gen.rand, swaps);
+    return swaps;
+}
+
+void do_swap(GenerationState& gen, const Move& swap) {
+    int& d1 = gen.coverage(swap.from());
+    int& d2 = gen.coverage(swap.to());
+    apply_swap(gen.state, swap);
+    gen.solution.push_back({swap, d1, d2});
+    ++gen.total_swaps;
+    if (gen.settings.debug) gen.debug_replay.emplace_back(swap);
+
+    // A fixed inner ring stays where it is, and so does the stack that it belongs to.
+    const bool first_fixed = tile_has_fixed(gen.state, swap.row1, swap.col1);
+    const bool second_fixed = tile_has_fixed(gen.state, swap.row2, swap.col2);
+    if (!first_fixed && !second_fixed) std::swap(d1, d2);
+    else if (!second_fixed) d2 = std::max(d1, d2);
+    else if (!first_fixed) d1 = std::max(d1, d2);
+}
+
+void undo_swap(GenerationState& gen) {
+    const SolutionStep& swap = gen.solution.back();
+    apply_swap(gen.state, swap);
+    gen.coverage(swap.from()) = swap.d1.value();
+    gen.coverage(swap.to()) = swap.d2.value();
+    gen.solution.pop_back();
+    if (gen.settings.debug) gen.debug_replay.pop_back();
+}
+
+bool is_too_dense(const GenerationState& gen) {
+    return gen.settings.max_density < no_density_limit && compute_max_density(gen) > gen.settings.max_density;
+}
+
+// The search: each of these three either finishes the construction or leaves the board as it found it.
+
+bool place_step(GenerationState& gen, int shapes_needed, Step& step);
+
+bool swap_step(GenerationState& gen, const Step& step) {
+    const std::vector<Move> swaps = gen_candidate_swaps(gen, step);
+    const bool done = gen.is_full_enough(gen.num_covered) || gen.total_placed_shapes >= max_placed_shapes ||
+                      gen.total_swaps >= max_swaps;
+    for (auto swap = swaps.rbegin(); swap != swaps.rend(); ++swap) {
+        do_swap(gen, *swap);
+        if (Step next; done || place_step(gen, 1, next)) return true;
+        undo_swap(gen);
+    }
+    return false;
+}
+
+bool continue_step(GenerationState& gen, int shapes_needed, Step& step) {
+    if (std::ssize(step) < shapes_needed) return place_step(gen, shapes_needed, step);
+    return matches_same_as_shapes(detect_matches(gen.state), step) && swap_step(gen, step);
+}
+
+bool place_step(GenerationState& gen, int shapes_needed, Step& step) {
+    std::vector<CandidateShape> candidates = gen_candidate_shapes(gen, step);
+    for (int tries = 0; tries < max_candidate_shapes && !candidates.empty(); ++tries) {
+        const std::optional<ShapePlacement> placement = place_shape(gen, candidates);
+        if (!placement) continue;
+        step.push_back(*placement);
+        if (!is_too_dense(gen) && continue_step(gen, shapes_needed, step)) return true;
+        step.pop_back();
+        undo_place(gen, *placement);
+    }
+    return false;
+}
+
+std::vector<const ShapeTemplate*> draw_templates(std::array<int, 3> wanted, Random& rand) {
+    std::vector<const ShapeTemplate*> all;
+    for (const ShapeTemplate& shape : common_shape_templates()) all.push_back(&shape);
+    shuffle(rand, all);
+
+    std::vector<const ShapeTemplate*> drawn;
+    for (const ShapeTemplate* shape : all) {
+        if (wanted[std::clamp(shape->size(), 3, 5) - 3]-- > 0) drawn.push_back(shape);
+    }
+    return drawn;
+}
+
+int compute_max_depth(const GenerationState& gen) {
+    return *std::max_element(gen.depths.begin(), gen.depths.end());
+}
+
+/// A puzzle must show everything that its settings ask for.
+bool is_acceptable(const GenerationState& gen) {
+    const GeneratorSettings& settings = gen.settings;
+    return compute_max_depth(gen) == gen.state.depth && (settings.fixed_chance == 0 || gen.fixed_count > 0) &&
+           (settings.dot_chance == 0 || gen.dot_count > 0) && std::ssize(gen.solution) >= settings.min_moves;
+}
+
+void check_settings(const GeneratorSettings& settings) {
+    if (settings.max_colors >= color_radix) throw std::invalid_argument("max_colors is above 19");
+    if (settings.max_colors < 2 && (settings.fixed_chance > 0 || settings.dot_chance > 0)) {
+        throw std::invalid_argument("fixed rings and dots need max_colors of at least 2");
+    }
+}
+
+void finish(GenerationState& gen, int attempts) {
+    const GeneratorSettings& settings = gen.settings;
+    const std::vector<SolutionStep> solution(gen.solution.rbegin(), gen.solution.rend());
+    if (settings.print_puzzlegen_stats) print_stats(*settings.print_puzzlegen_stats, gen, attempts);
+    if (settings.debug) do_replay(*settings.debug, gen);
+    if (settings.verify_puzzlegen_solution) {
+        print_solution(*settings.verify_puzzlegen_solution, solution);
+        verify_solution(*settings.verify_puzzlegen_solution, gen.state, solution);
+    }
+    gen.state.solution = solution;
+    trim_level(gen.state);
+}
+
+}  // namespace
+
+void gen_puzzle(PuzzleState& state, const GeneratorSettings& settings, Random& rand) {
+    check_settings(settings);
+    for (int attempt = 1;; ++attempt) {
+        clear_board(state);
+        GenerationState gen{state, settings, rand, draw_templates(settings.shape_distribution, rand)};
+        Step first;
+        const bool accepted = place_step(gen, shapes_in_first_step, first) && is_acceptable(gen);
+        if (accepted || attempt == max_attempts) return finish(gen, attempt);
+    }
+}
+
+}  // namespace quorvel
