@@ -10,6 +10,10 @@
 
 namespace quorvel {
 
+/// The highest pack number that a record may hold: more than a lifetime's play, and still a list that can be
+/// shown.
+inline constexpr int max_pack_num = 100'000;
+
 /// Everything that survives a restart.
 struct GlobalState {
     PackRecord current_pack;  ///< The pack shown on the home screen and played.

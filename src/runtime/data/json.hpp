@@ -12,6 +12,9 @@ using Json = nlohmann::json;
 /// Throws DataError for malformed text, and for nesting deep enough to endanger the stack.
 Json parse_json(std::string_view text);
 
+/// Of the text of an object that does not parse, the fields that parse by themselves.
+Json salvage_json_fields(std::string_view text);
+
 /// The fields of a stored record that this program has no use for, kept to be written back as they were.
 class ExtraFields {
 public:
