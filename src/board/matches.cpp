@@ -2,30 +2,19 @@
 
 #include <algorithm>
 
+#include "board/tile_set.hpp"
+
 namespace quorvel {
 namespace {
 
-class TileMarks {
-public:
-    explicit TileMarks(const PuzzleState& state) : state_(state), marks_(num_tiles(state)) {}
-
-    /// On the board and not marked.
-    bool is_open(Tile tile) const { return on_board(state_, tile) && !marks_[tile_slot(state_, tile)]; }
-    void mark(Tile tile) { marks_[tile_slot(state_, tile)] = true; }
-
-private:
-    const PuzzleState& state_;
-    std::vector<char> marks_;
-};
-
-/// Marks `tile` and, depth first, every open tile that a chain of `joins(tile, side)` leads to.
+/// Takes `tile` out of `open` and, depth first, every open tile that a chain of `joins(tile, side)` leads to.
 template <class Joins, class Visit>
-void walk_group(TileMarks& marks, Tile tile, const Joins& joins, const Visit& visit) {
-    marks.mark(tile);
+void walk_group(TileSet& open, Tile tile, const Joins& joins, const Visit& visit) {
+    open.erase(tile);
     visit(tile);
     for (const Side side : all_sides) {
         const Tile next = neighbour(tile, side);
-        if (marks.is_open(next) && joins(tile, side)) walk_group(marks, next, joins, visit);
+        if (open.contains(next) && joins(tile, side)) walk_group(open, next, joins, visit);
     }
 }
 
@@ -37,23 +26,29 @@ Code facing_code(const PuzzleState& state, Tile tile, Side side) {
     return side_code(state, neighbour(tile, side), opposite(side));
 }
 
-bool is_filled(const PuzzleState& state, Tile tile) { return side_code(state, tile, Left) != 0; }
+TileSet filled_tiles(const PuzzleState& state) {
+    TileSet filled(state);
+    for_each_tile(state, [&](Tile tile) {
+        if (side_code(state, tile, Left) != 0) filled.insert(tile);
+    });
+    return filled;
+}
 
-bool has_unpaired_dot(const PuzzleState& state, const TileMarks& excluded, Tile tile) {
+bool has_unpaired_dot(const PuzzleState& state, const TileSet& open, Tile tile) {
     return std::any_of(all_sides.begin(), all_sides.end(), [&](Side side) {
         const Code code = side_code(state, tile, side);
         return color_is_dot(code) &&
-               (!excluded.is_open(neighbour(tile, side)) || facing_code(state, tile, side) != code);
+               (!open.contains(neighbour(tile, side)) || facing_code(state, tile, side) != code);
     });
 }
 
 /// An excluded tile is no partner, so exclusion spreads along a chain of dots.
-void exclude_unpaired_dots(const PuzzleState& state, TileMarks& excluded) {
+void exclude_unpaired_dots(const PuzzleState& state, TileSet& open) {
     for (bool spreading = true; spreading;) {
         spreading = false;
         for_each_tile(state, [&](Tile tile) {
-            if (is_filled(state, tile) && excluded.is_open(tile) && has_unpaired_dot(state, excluded, tile)) {
-                excluded.mark(tile);
+            if (open.contains(tile) && has_unpaired_dot(state, open, tile)) {
+                open.erase(tile);
                 spreading = true;
             }
         });
@@ -89,8 +84,8 @@ MatchRecord match_record(const PuzzleState& state, Tile tile) {
 }  // namespace
 
 std::vector<MatchRecord> detect_matches(const PuzzleState& state, bool ignore_dots) {
-    TileMarks marks(state);
-    if (!ignore_dots) exclude_unpaired_dots(state, marks);
+    TileSet open = filled_tiles(state);
+    if (!ignore_dots) exclude_unpaired_dots(state, open);
 
     const auto key = [&](Code code) {
         return ignore_dots ? inner_match_color(code) : outer_match_color(code);
@@ -104,9 +99,9 @@ std::vector<MatchRecord> detect_matches(const PuzzleState& state, bool ignore_do
     std::vector<Tile> group;
     group.reserve(num_tiles(state));
     for_each_tile(state, [&](Tile start) {
-        if (!is_filled(state, start) || !marks.is_open(start)) return;
+        if (!open.contains(start)) return;
         group.clear();
-        walk_group(marks, start, sides_match, [&](Tile tile) { group.push_back(tile); });
+        walk_group(open, start, sides_match, [&](Tile tile) { group.push_back(tile); });
         if (std::ssize(group) < state.match_sz) return;
         for (const Tile tile : group) matches.push_back(match_record(state, tile));
     });
@@ -114,15 +109,13 @@ std::vector<MatchRecord> detect_matches(const PuzzleState& state, bool ignore_do
 }
 
 bool state_obviously_impossible(const PuzzleState& state) {
-    const auto touches_tile = [&](Tile tile, Side side) { return is_filled(state, neighbour(tile, side)); };
-
-    TileMarks marks(state);
+    const auto always = [](Tile, Side) { return true; };
+    TileSet open = filled_tiles(state);
     bool impossible = false;
     for_each_tile(state, [&](Tile start) {
-        if (!is_filled(state, start) || !marks.is_open(start)) return;
+        if (!open.contains(start)) return;
         std::vector<Code> codes;
-        walk_group(marks, start, touches_tile,
-                   [&](Tile tile) { codes.push_back(side_code(state, tile, Left)); });
+        walk_group(open, start, always, [&](Tile tile) { codes.push_back(side_code(state, tile, Left)); });
         for (const Code code : codes) {
             if (std::count(codes.begin(), codes.end(), code) < state.match_sz) impossible = true;
         }

@@ -25,34 +25,40 @@ constexpr int shapes_in_first_step = 2;
 /// The shapes that one move will match.
 using Step = std::vector<ShapePlacement>;
 
-bool step_covers(const Step& step, Tile tile) {
-    return std::any_of(step.begin(), step.end(),
-                       [&](const ShapePlacement& placement) { return placement.covers(tile); });
+/// The matched tiles, if they are exactly those of the step's shapes.
+std::optional<TileSet> matches_same_as_shapes(const PuzzleState& state, const Step& step) {
+    TileSet covered(state);
+    int num_covered = 0;
+    for (const ShapePlacement& placement : step) {
+        placement.insert_into(covered);
+        num_covered += placement.shape->size();
+    }
+    const std::vector<MatchRecord> matches = detect_matches(state);
+    const auto is_covered = [&](const MatchRecord& match) {
+        return covered.contains({match.row, match.col});
+    };
+    if (std::ssize(matches) != num_covered || !std::all_of(matches.begin(), matches.end(), is_covered))
+        return std::nullopt;
+    return covered;
 }
 
-bool matches_same_as_shapes(const std::vector<MatchRecord>& matches, const Step& step) {
-    int tiles = 0;
-    for (const ShapePlacement& placement : step) tiles += placement.shape->size();
-    const auto in_step = [&](const MatchRecord& match) { return step_covers(step, {match.row, match.col}); };
-    return std::ssize(matches) == tiles && std::all_of(matches.begin(), matches.end(), in_step);
-}
-
-/// As a rule a swap must move a tile of the step and leave no match standing.
-bool filter_swap(GenerationState& gen, const Step& step, const Move& swap) {
+/// As a rule a swap must move a matched tile and leave no match standing.
+bool filter_swap(GenerationState& gen, const TileSet& matched, const Move& swap) {
+    if (tiles_are_same(gen.state, swap.row1, swap.col1, swap.row2, swap.col2)) return false;
     const std::optional<SwapPairs> swap_pairs = tiles_swappable(gen.state, swap);
-    if (!swap_pairs || tiles_are_same(gen.state, swap.row1, swap.col1, swap.row2, swap.col2)) return false;
+    if (!swap_pairs) return false;
     if (gen.rand.real() <= gen.settings.non_obvious_swap_chance) return true;
-    return (step_covers(step, swap.from()) || step_covers(step, swap.to())) &&
+    return (matched.contains(swap.from()) || matched.contains(swap.to())) &&
            detect_move_matches(gen.state, swap_pairs).empty();
 }
 
-std::vector<Move> gen_candidate_swaps(GenerationState& gen, const Step& step) {
+std::vector<Move> gen_candidate_swaps(GenerationState& gen, const TileSet& matched) {
     std::vector<Move> swaps;
     for (const Side side : {Bottom, Right}) {
         for_each_tile(gen.state, [&](Tile tile) {
             const Tile next = neighbour(tile, side);
             const Move swap{tile.row, tile.col, next.row, next.col};
-            if (on_board(gen.state, next) && filter_swap(gen, step, swap)) swaps.push_back(swap);
+            if (on_board(gen.state, next) && filter_swap(gen, matched, swap)) swaps.push_back(swap);
         });
     }
     shuffle(gen.rand, swaps);
@@ -92,8 +98,8 @@ bool is_too_dense(const GenerationState& gen) {
 
 bool place_step(GenerationState& gen, int shapes_needed, Step& step);
 
-bool swap_step(GenerationState& gen, const Step& step) {
-    const std::vector<Move> swaps = gen_candidate_swaps(gen, step);
+bool swap_step(GenerationState& gen, const TileSet& matched) {
+    const std::vector<Move> swaps = gen_candidate_swaps(gen, matched);
     const bool done = gen.is_full_enough(gen.num_covered) || gen.total_placed_shapes >= max_placed_shapes ||
                       gen.total_swaps >= max_swaps;
     for (auto swap = swaps.rbegin(); swap != swaps.rend(); ++swap) {
@@ -106,7 +112,8 @@ bool swap_step(GenerationState& gen, const Step& step) {
 
 bool continue_step(GenerationState& gen, int shapes_needed, Step& step) {
     if (std::ssize(step) < shapes_needed) return place_step(gen, shapes_needed, step);
-    return matches_same_as_shapes(detect_matches(gen.state), step) && swap_step(gen, step);
+    const std::optional<TileSet> matched = matches_same_as_shapes(gen.state, step);
+    return matched && swap_step(gen, *matched);
 }
 
 bool place_step(GenerationState& gen, int shapes_needed, Step& step) {

@@ -9,43 +9,39 @@
 namespace quorvel {
 namespace {
 
-/// One flag per tile slot.
-using TileFlags = std::vector<char>;
-
-void flag_tiles(TileFlags& flags, const PuzzleState& state, const ShapePlacement& placement) {
-    for (const Tile tile : placement.shape->tiles) flags[tile_slot(state, placement.board_tile(tile))] = true;
-}
-
-bool fits(const GenerationState& gen, const TileFlags& blocked, const ShapePlacement& placement) {
+bool overlaps(const TileSet& set, const ShapePlacement& placement) {
     for (const Tile tile : placement.shape->tiles) {
-        if (blocked[tile_slot(gen.state, placement.board_tile(tile))]) return false;
+        if (set.contains(placement.board_tile(tile))) return true;
     }
-    return true;
+    return false;
 }
 
-/// Calls `visit` with the board's places under a placement and beside it.
-template <class Visit>
-void for_each_place_near(const PuzzleState& state, const ShapePlacement& placement, Visit visit) {
-    for (const Tile tile : placement.shape->tiles) visit(placement.board_tile(tile));
-    for (const Tile edge : placement.shape->edges) {
-        if (on_board(state, placement.board_tile(edge))) visit(placement.board_tile(edge));
-    }
+TileSet full_places(const GenerationState& gen) {
+    TileSet full(gen.state);
+    for_each_tile(gen.state, [&](Tile tile) {
+        if (gen.coverage(tile) == gen.state.depth) full.insert(tile);
+    });
+    return full;
 }
 
-bool touches(const GenerationState& gen, const ShapePlacement& placement) {
-    bool touching = false;
-    for_each_place_near(gen.state, placement, [&](Tile tile) { touching |= gen.coverage(tile) > 0; });
-    return touching;
+TileSet places_on_or_beside_shapes(const GenerationState& gen) {
+    TileSet near(gen.state);
+    for_each_tile(gen.state, [&](Tile tile) {
+        if (gen.coverage(tile) == 0) return;
+        near.insert(tile);
+        for (const Side side : all_sides) near.insert(neighbour(tile, side));
+    });
+    return near;
 }
 
 /// An upper bound of the places covered at the end.
-int reachable_cover(const GenerationState& gen, const TileFlags& coverable, int largest_size) {
+int reachable_cover(const GenerationState& gen, const TileSet& coverable, int largest_size) {
     int num_coverable = 0;
     int reachable = 0;
-    for (std::size_t slot = 0; slot < coverable.size(); ++slot) {
-        num_coverable += coverable[slot];
-        reachable += coverable[slot] || gen.depths[slot] > 0;
-    }
+    for_each_tile(gen.state, [&](Tile tile) {
+        num_coverable += coverable.contains(tile);
+        reachable += coverable.contains(tile) || gen.coverage(tile) > 0;
+    });
     // So few places hold only one more shape.
     constexpr int two_smallest_shapes = 6;
     if (num_coverable < two_smallest_shapes) reachable -= num_coverable - largest_size;
@@ -54,8 +50,12 @@ int reachable_cover(const GenerationState& gen, const TileFlags& coverable, int 
 
 std::vector<int> draw_allowed_colors(GenerationState& gen, const ShapePlacement& placement) {
     std::bitset<color_radix> near;
-    for_each_place_near(gen.state, placement,
-                        [&](Tile tile) { near.set(display_color1(outer_ring(gen.state, tile)[Left])); });
+    for (const std::vector<Tile>* places : {&placement.shape->tiles, &placement.shape->edges}) {
+        for (const Tile place : *places) {
+            const Tile tile = placement.board_tile(place);
+            if (on_board(gen.state, tile)) near.set(display_color1(outer_ring(gen.state, tile)[Left]));
+        }
+    }
     std::vector<int> colors;
     for (int color = 1; color <= gen.settings.max_colors; ++color) {
         if (!near[color]) colors.push_back(color);
@@ -125,21 +125,21 @@ void set_shape_cells(GenerationState& gen, ShapePlacement& placement, int color)
 std::vector<CandidateShape> gen_candidate_shapes(const GenerationState& gen,
                                                  const std::vector<ShapePlacement>& exclude) {
     const PuzzleState& state = gen.state;
-    TileFlags blocked(gen.depths.size());
-    for (std::size_t slot = 0; slot < blocked.size(); ++slot) blocked[slot] = gen.depths[slot] == state.depth;
-    for (const ShapePlacement& placement : exclude) flag_tiles(blocked, state, placement);
+    TileSet blocked = full_places(gen);
+    for (const ShapePlacement& placement : exclude) placement.insert_into(blocked);
+    const TileSet near = places_on_or_beside_shapes(gen);
 
     std::vector<CandidateShape> candidates;
-    TileFlags coverable(blocked.size());
+    TileSet coverable(state);
     int largest_size = 0;
     for (const ShapeTemplate* shape : gen.shape_templates) {
         for (int row_os = 0; row_os <= state.num_rows - shape->height; ++row_os) {
             for (int col_os = 0; col_os <= state.num_cols - shape->width; ++col_os) {
                 const ShapePlacement placement{shape, row_os, col_os};
-                if (!fits(gen, blocked, placement)) continue;
-                flag_tiles(coverable, state, placement);
+                if (overlaps(blocked, placement)) continue;
+                placement.insert_into(coverable);
                 largest_size = std::max(largest_size, shape->size());
-                if (gen.num_covered == 0 || touches(gen, placement)) candidates.push_back({placement});
+                if (gen.num_covered == 0 || overlaps(near, placement)) candidates.push_back({placement});
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/tile_set.hpp"
 #include "generator/generation_state.hpp"
 
 namespace quorvel {
@@ -19,6 +20,10 @@ struct ShapePlacement {
 
     Tile board_tile(Tile tile) const { return {tile.row + row_os, tile.col + col_os}; }
     bool covers(Tile tile) const { return shape->contains({tile.row - row_os, tile.col - col_os}); }
+
+    void insert_into(TileSet& set) const {
+        for (const Tile tile : shape->tiles) set.insert(board_tile(tile));
+    }
 };
 
 struct CandidateShape {
