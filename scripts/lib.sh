@@ -11,6 +11,9 @@ game_packages=(
     libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri
 )
 
+# What the tests and benchmarks need besides. Some tests drive the real program on a display of their own.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+
 is_installed() {
     [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null) =~ (^|$'\n')installed ]]
 }
@@ -76,4 +79,15 @@ name_missing_packages() {
     ((${#missing[@]})) || return 0
     echo "Please install this system's counterparts of these Debian packages: ${missing[*]}" >&2
     exit 1
+}
+
+# build PRESET ON|OFF [TARGET...]: configures with or without the tests, and builds the targets or else all.
+build() {
+    local preset=$1 tests=$2
+    shift 2
+    (
+        cd "$root"
+        cmake --preset "$preset" -D QUORVEL_TESTS="$tests" >/dev/null
+        cmake --build --preset "$preset" ${1:+--target "$@"}
+    )
 }
