@@ -1,0 +1,103 @@
+// Holds every file in premade_levels/, and the pack list that names them, to what the game relies on.
+
+#include <map>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "board/checks.hpp"
+#include "board/level_file.hpp"
+#include "generator/pack.hpp"
+#include "generator/pack_puzzle.hpp"
+#include "generator/trim.hpp"
+#include "support/boards.hpp"
+#include "support/data_error.hpp"
+#include "support/temp_folder.hpp"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> level_paths() {
+    const fs::directory_iterator folder(DataFiles::beside_program().path("premade_levels"));
+    std::vector<fs::path> paths(begin(folder), end(folder));
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+/// Calls `check` with every level and its file.
+template <class Check>
+void for_each_level(Check check) {
+    const std::vector<fs::path> paths = level_paths();
+    ASSERT_FALSE(paths.empty());
+    for (const fs::path& path : paths) {
+        SCOPED_TRACE(path.filename());
+        EXPECT_EQ(data_error_of([&] { check(read_level_file(path), path); }), "no error");
+    }
+}
+
+TEST(PremadeLevels, HoldTheInvariants) {
+    for_each_level([](const PuzzleState& level, const fs::path& path) {
+        EXPECT_EQ(level_file_name(level.name), path.filename());
+        EXPECT_THAT(level.mode, testing::AnyOf("puzzle", "adventure"));
+        EXPECT_EQ(level.version, 2);
+        EXPECT_EQ(level.match_sz, 3);
+        EXPECT_TRUE(level.undo_stack.empty() && !level.pack_num && !level.puzzle_num);
+        EXPECT_TRUE(level.num_rows <= 8 && level.num_cols <= 10);
+        EXPECT_THAT(distinct_codes(level), testing::SizeIs(testing::AllOf(testing::Ge(2), testing::Le(14))));
+        check_rings_are_whole(level);
+
+        PuzzleState trimmed = level;
+        trim_level(trimmed);
+        EXPECT_TRUE(trimmed == level) << "not trimmed";
+
+        for (const auto& field : level.extra.json().items()) {
+            EXPECT_THAT(field.key(), testing::AnyOf("board_h", "board_w", "color_picker",
+                                                    "color_picker_params", "tile_d", "tile_r"));
+        }
+        if (!level.solution) return;
+        for (const SolutionStep& step : *level.solution)
+            EXPECT_TRUE(!step.d1 && !step.d2 && step.extra.json().empty());
+    });
+}
+
+TEST(PremadeLevels, AreWrittenBackByteForByte) {
+    const TempFolder temp;
+    for_each_level([&](const PuzzleState& level, const fs::path& path) {
+        write_level_file(temp.path() / "copy", level);
+        EXPECT_EQ(read_file(temp.path() / "copy"), read_file(path));
+    });
+}
+
+TEST(PremadeLevels, CanBeCleared) {
+    const DataFiles clearings(QUORVEL_TEST_DATA "/clearings");
+    for_each_level([&](const PuzzleState& level, const fs::path&) {
+        if (level.mode != "puzzle") return;
+        check_clears_board(
+            level, level.solution ? *level.solution : drags_from_text(clearings.read(level.name + ".txt")));
+    });
+}
+
+TEST(PremadePacks, NameEachLevelOnceAndOnlyWhereItCanBePlayed) {
+    const PackSource source(DataFiles::beside_program(), 0);
+    EXPECT_EQ(source.premade_packs().at(1).size(), 6U) << "pack 1 has no colours for a generated puzzle";
+
+    std::map<std::string, int> uses;
+    for (const auto& [pack_num, slots] : source.premade_packs()) {
+        for (const auto& [puzzle_num, name] : slots) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(++uses[name], 1);
+            EXPECT_LE(pack_num, last_shared_pack);
+            EXPECT_LE(puzzle_num, puzzles_per_pack);
+            const PuzzleState level = source.gen_pack_puzzle(pack_num, puzzle_num);
+            EXPECT_EQ(level.mode, "puzzle");
+            EXPECT_TRUE(level.solution) << "hints, captions and the order of difficulty need one";
+            EXPECT_TRUE(pack_num > 1 || distinct_codes(level).size() == 2)
+                << "pack 1 has colours for two codes";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvel
