@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/graphics/draw_list.hpp"
+
+namespace quorvel {
+
+/// Turns draw lists into OpenGL calls.
+class Renderer {
+public:
+    Renderer();
+
+    /// Draws into whichever target is being drawn to.
+    void draw(const DrawList& list, ivec2 target_size);
+
+private:
+    GlObject vertices_{GlObject::Buffer};
+    GlObject indices_{GlObject::Buffer};
+};
+
+}  // namespace quorvel

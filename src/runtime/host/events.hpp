@@ -1,0 +1,35 @@
+#pragma once
+
+#include <variant>
+
+#include "runtime/math.hpp"
+
+namespace quorvel {
+
+struct PointerEvent {
+    enum Kind { Move, Press, Release, Cancel };
+    enum Device { Mouse, Touch };
+
+    Kind kind = Move;  ///< Cancel: the press is over, but not by the player's choice, as when focus is lost.
+    Device device = Mouse;
+    int number = 1;          ///< 1 for the left button and for the first finger.
+    glm::dvec2 position{0};  ///< (0, 0) at the window's top left, (1, 1) at its bottom right.
+};
+
+/// A letter key is its small letter.
+using Key = char;
+inline constexpr Key escape_key = '\x1b';
+inline constexpr Key enter_key = '\r';
+
+struct KeyEvent {
+    Key key;
+};
+
+/// The window's picture was lost and must be drawn again.
+struct ExposeEvent {};
+
+struct QuitEvent {};
+
+using Event = std::variant<PointerEvent, KeyEvent, ExposeEvent, QuitEvent>;
+
+}  // namespace quorvel

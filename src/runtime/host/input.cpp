@@ -1,0 +1,35 @@
+#include "runtime/host/input.hpp"
+
+#include <utility>
+
+namespace quorvel {
+
+void Input::receive(const PointerEvent& event) {
+    if (event.device == device_ && event.number == 1) waiting_.push_back(event);
+}
+
+void Input::advance(const Rect& bounds) {
+    keys_ = std::exchange(waiting_keys_, {});
+
+    const vec2 before = position_;
+    const bool was_down = down_;
+    bool cancelled = false;
+    while (!waiting_.empty() && down_ == was_down) {
+        const PointerEvent event = waiting_.front();
+        if (event.kind == PointerEvent::Cancel || (event.kind == PointerEvent::Press && down_)) {
+            // A second press means that the first one's release went astray; it gets the next frame.
+            if (event.kind == PointerEvent::Cancel) waiting_.pop_front();
+            cancelled = std::exchange(down_, false);
+            continue;
+        }
+        waiting_.pop_front();
+        position_ = {bounds.left + event.position.x * bounds.width(),
+                     bounds.top - event.position.y * bounds.height()};
+        if (event.kind != PointerEvent::Move) down_ = event.kind == PointerEvent::Press;
+    }
+    pressed_ = down_ && !was_down;
+    released_ = was_down && !down_ && !cancelled;
+    delta_ = position_ - before;
+}
+
+}  // namespace quorvel
