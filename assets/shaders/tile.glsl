@@ -78,8 +78,10 @@ float shadow_factor(float noise) {
     vec3 light_space = v_shadow.xyz / v_shadow.w;
     vec2 place = light_space.xy * 0.5 + 0.5;
     vec2 spread = vec2(0.004 * noise);
-    return 0.4 * lit(place, light_space.z) + 0.3 * lit(place - spread, light_space.z) +
-           0.3 * lit(place + spread, light_space.z);
+    float factor = 0.4 * lit(place, light_space.z) + 0.3 * lit(place - spread, light_space.z) +
+                   0.3 * lit(place + spread, light_space.z);
+    // A wide window shows more than the light sees, and there the map's edge would be smeared across it.
+    return any(greaterThan(abs(light_space), vec3(1.0))) ? 1.0 : factor;
 }
 #endif
 

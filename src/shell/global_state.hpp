@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,5 +44,9 @@ struct GlobalState {
 
     bool on_newest_pack() const { return current_pack.pack_num == latest_pack; }
 };
+
+inline bool contains(const std::vector<int>& puzzle_numbers, int puzzle_num) {
+    return std::find(puzzle_numbers.begin(), puzzle_numbers.end(), puzzle_num) != puzzle_numbers.end();
+}
 
 }  // namespace quorvel

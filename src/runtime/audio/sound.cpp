@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-
 #include "runtime/data/files.hpp"
+
+// Last, since it leaves one-letter macros behind.
+#define STB_VORBIS_NO_STDIO
+#define STB_VORBIS_NO_PUSHDATA_API
+#include <stb_vorbis.h>
 
 namespace quorvel {
 

@@ -20,7 +20,7 @@ using NodePtr = std::shared_ptr<Node>;
 /// A node owns its children and its actions. Actions refer to nodes without owning them, so an action may
 /// touch its own node, and whatever outlives that node. What an action takes out of the scene is destroyed no
 /// earlier than the end of the frame, so an action may replace the very screen that runs it.
-class Node {
+class Node : public std::enable_shared_from_this<Node> {
 public:
     Node() = default;
     Node(const Node&) = delete;

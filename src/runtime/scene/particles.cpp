@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-Particles::Particles(const ParticleSettings& settings, Random random)
+Particles::Particles(const ParticleSettings& settings, Random& random)
     : settings_(settings), random_(random), owed_(settings.start_particles) {
     color = settings.color;
     texture = settings.sprite.texture;

@@ -28,7 +28,8 @@ struct ParticleSettings {
 
 class Particles final : public Picture {
 public:
-    Particles(const ParticleSettings& settings, Random random);
+    /// The random source must outlive the particles.
+    Particles(const ParticleSettings& settings, Random& random);
 
     void stop_emitting() { settings_.emission_rate = 0; }
 
@@ -44,7 +45,7 @@ private:
     float pick(Varied value);
 
     ParticleSettings settings_;
-    Random random_;
+    Random& random_;
     std::vector<Particle> particles_;
     float owed_;  ///< Particles due to be emitted; the fraction carries over to the next frame.
 };

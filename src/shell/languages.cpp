@@ -1,0 +1,57 @@
+#include "shell/languages.hpp"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/data/files.hpp"
+#include "runtime/host/locale.hpp"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* english = "en";
+
+std::string strings_file(const std::string& language) { return "assets/strings/strings_" + language + ".json"; }
+
+bool is_language_code(const std::string& code) {
+    constexpr std::size_t longest = 35;
+    const auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    };
+    return code.size() >= 2 && code.size() <= longest && std::all_of(code.begin(), code.end(), allowed);
+}
+
+}  // namespace
+
+Strings::Strings(const DataFiles& files, const std::string& language) {
+    Json table = files.read_json(strings_file(english));
+    if (files.exists(strings_file(language))) table.update(files.read_json(strings_file(language)));
+    table.get_to(texts_);
+}
+
+const std::string& Strings::operator[](const std::string& key) const {
+    const auto found = texts_.find(key);
+    if (found == texts_.end()) throw DataError("there is no text with the key " + key);
+    return found->second;
+}
+
+Font load_font(const DataFiles& files, const std::string& language) {
+    const std::string own = "fonts_" + language;
+    auto faces = load_font_atlas(files, font_atlas_exists(files, own) ? own : "fonts_en");
+    const auto take = [&faces](const char* name) { return std::move(faces.at(name)); };
+    Font font{take("bold96"),   take("regular64"), take("regular32"), take("digits96"),
+              take("italic32"), take("bold32"),    take("title32")};
+    font.digits96.set_advance(52);
+    font.regular32.line_height = 40;
+    font.bold32.line_height = 50;
+    font.title32.line_height = 40;
+    return font;
+}
+
+std::string choose_language(const std::optional<std::string>& stored, const std::string& system_locale) {
+    if (!stored) return language_of_locale(system_locale);
+    return is_language_code(*stored) ? *stored : english;
+}
+
+}  // namespace quorvel
