@@ -5,3 +5,6 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 # Only its headers: the few decoders that are needed are compiled in, and no others.
 set_property(TARGET PkgConfig::stb PROPERTY INTERFACE_LINK_LIBRARIES "")
+pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
