@@ -18,10 +18,12 @@ App::App(Host& host, DataFiles files, std::vector<std::string> args, Addresses a
     : shell(host, std::move(files), game_window(host.platform(), args)),
       stage(shell),
       game(stage, [this](bool no_ani) { home.show_packselect(no_ani); }),
-      home(stage, std::move(addresses),
-           [this](const PuzzleState& puzzle) { game.continue_game(std::make_shared<PuzzleState>(puzzle), true); }) {
+      home(stage, std::move(addresses), [this](const PuzzleState& puzzle) {
+          game.continue_game(std::make_shared<PuzzleState>(puzzle), true);
+      }) {
     const auto start = [this] { game.start_main(true); };
-    if (host.platform() == Platform::Android) shell.root_scene.run(series(delay(android_start_delay), call(start)));
+    if (host.platform() == Platform::Android)
+        shell.root_scene.run(series(delay(android_start_delay), call(start)));
     else start();
 }
 
@@ -35,8 +37,10 @@ Addresses configured_addresses(const std::string& own_pages) {
 
 std::string local_pages(const DataFiles& files) {
     std::string address = "file://";
-    for (const unsigned char c : std::filesystem::absolute(files.path("assets/pages")).lexically_normal().string()) {
-        const bool plain = std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string::npos;
+    for (const unsigned char c :
+         std::filesystem::absolute(files.path("assets/pages")).lexically_normal().string()) {
+        const bool plain =
+            std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string::npos;
         address += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     return address;

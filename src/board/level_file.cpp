@@ -6,6 +6,7 @@
 
 #include "board/checks.hpp"
 #include "board/puzzle_json.hpp"
+#include "runtime/data/fields.hpp"
 #include "runtime/data/files.hpp"
 #include "runtime/data/table_text.hpp"
 
@@ -29,6 +30,10 @@ std::string level_file_name(std::string_view name) {
 
 PuzzleState load_level(const DataFiles& files, std::string_view name) {
     return read_level_file(files.path("premade_levels/" + level_file_name(name)));
+}
+
+std::vector<std::string> puzzle_levels(const DataFiles& files) {
+    return list_of(read_string)(files.read_json("assets/puzzle_levels.json"));
 }
 
 PuzzleState read_level_file(const std::filesystem::path& path) {

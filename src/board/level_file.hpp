@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/puzzle.hpp"
 #include "runtime/data/data_files.hpp"
@@ -20,6 +21,9 @@ std::string level_file_name(std::string_view name);
 
 /// A fresh record of one of the levels in premade_levels/.
 PuzzleState load_level(const DataFiles& files, std::string_view name);
+
+/// The names of all premade levels of mode "puzzle", in the order in which the tools take them.
+std::vector<std::string> puzzle_levels(const DataFiles& files);
 
 PuzzleState read_level_file(const std::filesystem::path& path);
 

@@ -45,7 +45,8 @@ void Game::complete(const PuzzleState& solved) {
 
     GlobalState& record = shell_.global_state;
     const int puzzle_num = solved.puzzle_num.value();
-    if (record.on_newest_pack() && !contains(record.completed, puzzle_num)) record.completed.push_back(puzzle_num);
+    if (record.on_newest_pack() && !contains(record.completed, puzzle_num))
+        record.completed.push_back(puzzle_num);
 
     if (const std::optional<int> next = get_next_puzzle(record, puzzle_num)) {
         continue_game(std::make_shared<PuzzleState>(record.current_pack.puzzles.at(*next - 1)), false);

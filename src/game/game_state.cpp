@@ -27,17 +27,18 @@ std::string debug_name(const PuzzleState& state) {
 
 void add_level_name(GameState& gs) {
     const Rect& bounds = gs.shell.window.bounds();
-    gs.append(place({bounds.right - 20, bounds.bottom + 20},
-                    text_node(gs.shell.font.italic32, debug_name(*gs.state), colors::ui_black, {HAlign::Right})));
+    gs.append(
+        place({bounds.right - 20, bounds.bottom + 20},
+              text_node(gs.shell.font.italic32, debug_name(*gs.state), colors::ui_black, {HAlign::Right})));
 }
 
 void add_menu_button(GameState& gs) {
     const auto leave = [&gs] {
         if (!gs.running_ani && !gs.view.animation) gs.play.on_menu();
     };
-    gs.append(tagged("menu button", ui_sprite_button(gs.shell.input, gs.shell.sprites["ui_menu"],
-                                                     right_button_position(gs.shell.window), gs.palette.ui_opaque,
-                                                     leave)));
+    gs.append(tagged("menu button",
+                     ui_sprite_button(gs.shell.input, gs.shell.sprites["ui_menu"],
+                                      right_button_position(gs.shell.window), gs.palette.ui_opaque, leave)));
 }
 
 Routine show_from_step(GameState& gs, Text& text, int step) {

@@ -35,12 +35,14 @@ void apply_move(GameState& gs, const PendingMove& move) {
 
 void commit(GameState& gs, const PendingMove& move, float amount) {
     ++gs.tutorial_step;
-    gs.view.animation = BoardAnimation{turn_tiles(gs.view, move, amount, 1), [&gs, move] { apply_move(gs, move); }};
+    gs.view.animation =
+        BoardAnimation{turn_tiles(gs.view, move, amount, 1), [&gs, move] { apply_move(gs, move); }};
 }
 
 void turn_back(GameState& gs, const PendingMove& move, float amount) {
     if (amount > 0) gs.shell.sounds.start_auto_unwind(gs);
-    gs.view.animation = BoardAnimation{turn_tiles(gs.view, move, amount, 0), [&gs] { Sounds::stop_wind_audio(gs); }};
+    gs.view.animation =
+        BoardAnimation{turn_tiles(gs.view, move, amount, 0), [&gs] { Sounds::stop_wind_audio(gs); }};
 }
 
 void follow_pointer(GameState& gs) {

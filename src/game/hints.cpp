@@ -103,8 +103,9 @@ void show_hint_button(GameState& gs) {
     const auto open_popup = [&gs] {
         if (!gs.running_ani) show_hint_confirm(gs);
     };
-    const auto button = ui_sprite_button(gs.shell.input, gs.shell.sprites["hintbutton"],
-                                         left_button_position(gs.shell.window), gs.palette.ui_opaque, open_popup);
+    const auto button =
+        ui_sprite_button(gs.shell.input, gs.shell.sprites["hintbutton"],
+                         left_button_position(gs.shell.window), gs.palette.ui_opaque, open_popup);
     button->run(draw_attention(gs, *button));
     gs.append(tagged(hint_button_tag, button));
 }

@@ -13,7 +13,8 @@ constexpr float toggle_icon_scale = 0.45F;
 
 const SolutionStep* step_on_show(const GameState& gs) {
     const auto& solution = gs.state->solution;
-    if (!solution || !gs.solution_step || *gs.solution_step > static_cast<int>(solution->size())) return nullptr;
+    if (!solution || !gs.solution_step || *gs.solution_step > static_cast<int>(solution->size()))
+        return nullptr;
     return &(*solution)[*gs.solution_step - 1];
 }
 
@@ -32,7 +33,8 @@ private:
     Routine show_steps() {
         for (;;) {
             const SolutionStep* step = step_on_show(gs_);
-            if (step && (!last_step_ || gs_.solution_step <= last_step_)) co_await stroke(step->from(), step->to());
+            if (step && (!last_step_ || gs_.solution_step <= last_step_))
+                co_await stroke(step->from(), step->to());
             co_await next_frame();
         }
     }
@@ -49,7 +51,8 @@ private:
 
     /// Once hidden it sits out the stroke, rather than reappear in the middle of it.
     void keep_out_of_the_way() {
-        hidden = (hidden && stroking_) || gs_.view.animation || (gs_.drag && gs_.drag->target()) || gs_.running_ani;
+        hidden = (hidden && stroking_) || gs_.view.animation || (gs_.drag && gs_.drag->target()) ||
+                 gs_.running_ani;
     }
 
     GameState& gs_;

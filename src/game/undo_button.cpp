@@ -38,7 +38,8 @@ void UndoButton::fade(Color color, double seconds) {
 void UndoButton::start_pulse() { button_->run("pulse", pulse(*button_->find<Scale>())); }
 
 void UndoButton::show_tip() {
-    const auto text = text_node(shell_.font.regular32, shell_.strings["tutorial_undo"], palette_.ui_transparent);
+    const auto text =
+        text_node(shell_.font.regular32, shell_.strings["tutorial_undo"], palette_.ui_transparent);
     tip_ = append(tagged("undo tip", place(button_->position + vec2(0, tip_above), text)));
     tip_->run("fade", series(delay(0.5), tween(text->color, palette_.ui_opaque, 0.8)));
 }

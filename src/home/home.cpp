@@ -22,10 +22,13 @@ void Home::show_packselect(bool no_ani, SlideFrom side) {
     const auto screen = std::make_shared<HomeScreen>(*this);
     if (no_ani) return shell_.root_scene.replace_children(screen);
     screen->animating = true;
-    slide_in(shell_, screen, [&animating = screen->animating] { animating = false; }, side);
+    slide_in(
+        shell_, screen, [&animating = screen->animating] { animating = false; }, side);
 }
 
-void Home::show_settings() { slide_in(shell_, tagged("settings", page(settings_content(shell_, privacy_address_)))); }
+void Home::show_settings() {
+    slide_in(shell_, tagged("settings", page(settings_content(shell_, privacy_address_))));
+}
 
 void Home::show_signup() {
     slide_in(shell_, tagged("signup", page(group(), [this] { signup_.hide_signup_webview(); })),
@@ -35,15 +38,17 @@ void Home::show_signup() {
 NodePtr Home::page(NodePtr content, std::function<void()> leaving) {
     constexpr float bleed = 10;
     const Rect& bounds = shell_.window.bounds();
-    NodePtr screen = group(
-        rect_node({bounds.left, bounds.bottom - bleed, bounds.right + bleed, bounds.top + bleed}, colors::ui_white),
-        std::move(content));
+    NodePtr screen =
+        group(rect_node({bounds.left, bounds.bottom - bleed, bounds.right + bleed, bounds.top + bleed},
+                        colors::ui_white),
+              std::move(content));
     const auto go_back = [this, &self = *screen, leaving = std::move(leaving)] {
         if (leaving) leaving();
-        slide_away(shell_, self, [this] { show_packselect(true); }, Uncovered::Runs);
+        slide_away(
+            shell_, self, [this] { show_packselect(true); }, Uncovered::Runs);
     };
-    screen->append(ui_sprite_button(shell_.input, shell_.sprites["backbutton"], left_button_position(shell_.window),
-                                    colors::ui_black, go_back));
+    screen->append(ui_sprite_button(shell_.input, shell_.sprites["backbutton"],
+                                    left_button_position(shell_.window), colors::ui_black, go_back));
     screen->paused = true;
     return screen;
 }

@@ -58,19 +58,21 @@ void HomeScreen::add_title_area() {
     // In a wide window it is stretched only across, or it would hang far down over the list.
     float& tear_height = tear->find<Scale>()->scale.y;
     tear_height = std::min(tear_height, art_scale);
-    append(place({0, bottom + title_h / 2}, sprite_node(shell_.sprites["title"], colors::ui_black), title_scale));
+    append(place({0, bottom + title_h / 2}, sprite_node(shell_.sprites["title"], colors::ui_black),
+                 title_scale));
 }
 
 void HomeScreen::add_buttons() {
     const auto open_settings = [this] {
         if (!animating) home_.show_settings();
     };
-    append(ui_sprite_button(shell_.input, shell_.sprites["settingsbutton"], right_button_position(shell_.window),
-                            colors::ui_black, open_settings));
+    append(ui_sprite_button(shell_.input, shell_.sprites["settingsbutton"],
+                            right_button_position(shell_.window), colors::ui_black, open_settings));
     if (!home_.signup_webview_available()) return;
 
-    const auto signup = ui_sprite_button(shell_.input, shell_.sprites["me"], left_button_position(shell_.window),
-                                         colors::ui_black, [this] { home_.show_signup(); });
+    const auto signup =
+        ui_sprite_button(shell_.input, shell_.sprites["me"], left_button_position(shell_.window),
+                         colors::ui_black, [this] { home_.show_signup(); });
     vec3& size = signup->find<Scale>()->scale;
     size = vec3(0);
     signup->run(series(delay(1), tween(size, vec3(art_scale), 0.3, ease::windup_out)));
@@ -172,7 +174,8 @@ void HomeScreen::handle_click(vec2 point) {
 
 void HomeScreen::transition_to_game(int puzzle_num) {
     const PuzzleState& puzzle = record_.current_pack.puzzles.at(puzzle_num - 1);
-    slide_away(shell_, *this, [&] { home_.play(puzzle); }, Uncovered::Waits);
+    slide_away(
+        shell_, *this, [&] { home_.play(puzzle); }, Uncovered::Waits);
 }
 
 float HomeScreen::title_bottom() const { return shell_.window.safe().top - title_h; }

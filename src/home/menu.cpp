@@ -32,14 +32,16 @@ private:
     void add_row(const Shell& shell, MenuItem item) {
         const float top = area_.bottom;
         area_.bottom -= spacing_;
-        const auto label = text_node(shell.font.regular64, item.get_label(), item.color, {HAlign::Left, VAlign::Top});
+        const auto label =
+            text_node(shell.font.regular64, item.get_label(), item.color, {HAlign::Left, VAlign::Top});
         append(translate({label_left, top}, fit_text(label, label_scale, widest_label)));
 
         NodePtr tick;
         if (item.is_checked) {
             tick = tagged("tick", sprite_node(shell.sprites["ui_tick"], item.color));
             tick->hidden = !item.is_checked();
-            append(place(vec2(0, top) + tickbox_at, group(sprite_node(shell.sprites["ui_tickbox"], item.color), tick)));
+            append(place(vec2(0, top) + tickbox_at,
+                         group(sprite_node(shell.sprites["ui_tickbox"], item.color), tick)));
         }
         rows_.push_back({std::move(item), area_.bottom, label, tick});
     }

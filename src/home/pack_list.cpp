@@ -32,19 +32,22 @@ PackRange listed_packs(int curr_pack, int latest_pack) {
 }
 
 PackList::PackList(Stage& stage)
-    : range(listed_packs(stage.shell.global_state.current_pack.pack_num, stage.shell.global_state.latest_pack)),
+    : range(
+          listed_packs(stage.shell.global_state.current_pack.pack_num, stage.shell.global_state.latest_pack)),
       shell_(stage.shell),
       bounds_(shell_.window.bounds()),
       bg_quads_(std::make_shared<QuadBatch<PackBandVertex>>()),
       openings_{{shell_.global_state.current_pack.pack_num, full_opening}} {
     append(bind_uniforms({{"tex", stage.bg_pattern}},
                          render_with({.program = &stage.shaders.pack_band}, draw_quads(bg_quads_))));
-    append(place({0, total_scroll_height() - more_soon_height / 2},
-                 text_node(shell_.font.regular32, shell_.strings["more_levels_coming_soon"], colors::ui_white)));
+    append(
+        place({0, total_scroll_height() - more_soon_height / 2},
+              text_node(shell_.font.regular32, shell_.strings["more_levels_coming_soon"], colors::ui_white)));
 }
 
 float PackList::total_scroll_height() const {
-    return static_cast<float>(range.end_pack - range.start_pack) * pack_height + expanded_height + more_soon_height;
+    return static_cast<float>(range.end_pack - range.start_pack) * pack_height + expanded_height +
+           more_soon_height;
 }
 
 float PackList::opened_below(int pack_num) const {
@@ -67,7 +70,8 @@ std::optional<int> PackList::pack_at(float y) const {
 
 Band& PackList::band(int pack_num) {
     const auto found = bands_.find(pack_num);
-    return found != bands_.end() ? found->second : bands_.emplace(pack_num, make_band(pack_num)).first->second;
+    return found != bands_.end() ? found->second
+                                 : bands_.emplace(pack_num, make_band(pack_num)).first->second;
 }
 
 Band PackList::make_band(int pack_num) {
@@ -79,10 +83,12 @@ Band PackList::make_band(int pack_num) {
     const Color color = openings_.count(pack_num) ? colors.ui_transparent : colors.ui_opaque;
     const auto marker = translate(marker_at);
     if (pack_num > record.latest_pack) marker->append(lock_marker(shell_, color));
-    else if (pack_num == record.latest_pack) marker->append(counter_marker(shell_, record.completed.size(), color));
+    else if (pack_num == record.latest_pack)
+        marker->append(counter_marker(shell_, record.completed.size(), color));
     else marker->append(tick_marker(shell_, color));
 
-    const auto number = text_node(shell_.font.regular32, std::to_string(pack_num), colors.ui_opaque, {HAlign::Left});
+    const auto number =
+        text_node(shell_.font.regular32, std::to_string(pack_num), colors.ui_opaque, {HAlign::Left});
     const auto label = place(vec2(bounds_.left, 0) + number_from_corner, number);
     return {colors, append(translate({0, top_of(pack_num)}, group(label, marker))), marker};
 }
@@ -95,7 +101,8 @@ Quad<PackBandVertex> PackList::band_quad(int pack_num) {
     // number of the pattern's repeats, so nothing jumps when that begins or ends.
     const float carried = openings_.size() == 1 ? opened_below(pack_num) : 0;
     const auto corner = [&](float x, float y) {
-        return PackBandVertex{{x, y}, {x, y - carried}, get_bg_pattern_offsets(pack_num), colors.bg1, colors.bg2};
+        return PackBandVertex{
+            {x, y}, {x, y - carried}, get_bg_pattern_offsets(pack_num), colors.bg1, colors.bg2};
     };
     const float bottom = bottom_of(pack_num);
     const float top = top_of(pack_num);
@@ -107,7 +114,8 @@ void PackList::show(float bottom, float top) {
     for (auto& entry : bands_) entry.second.node->hidden = true;
     bg_quads_->clear();
     const int first = pack_at(std::max(0.0F, bottom - slant_room)).value_or(range.end_pack);
-    for (int pack_num = first; pack_num <= range.end_pack && bottom_of(pack_num) < top + slant_room; ++pack_num) {
+    for (int pack_num = first; pack_num <= range.end_pack && bottom_of(pack_num) < top + slant_room;
+         ++pack_num) {
         bg_quads_->push_back(band_quad(pack_num));
         Translate& node = *band(pack_num).node;
         node.position.y = top_of(pack_num);
@@ -133,7 +141,8 @@ Routine PackList::move_opening(std::optional<int> closing, std::optional<int> op
 
 NodePtr lock_marker(const Shell& shell, Color color) {
     const auto half = [&](const char* name) {
-        return tagged(name, translate({0, 0}, rotate(0, scale(marker_scale, sprite_node(shell.sprites[name], color)))));
+        return tagged(
+            name, translate({0, 0}, rotate(0, scale(marker_scale, sprite_node(shell.sprites[name], color)))));
     };
     return tagged("lock", rotate(0, group(half("locktop"), half("lockbottom"))));
 }

@@ -68,7 +68,8 @@ void spawn_particles(Shell& shell, Node& group, vec2 position, Color color, floa
     particles->run(burst(*particles));
 }
 
-PuzzleGrid::PuzzleGrid(Shell& shell, const std::vector<Sprite>& thumbnails, Color ui_opaque, bool first_appear)
+PuzzleGrid::PuzzleGrid(Shell& shell, const std::vector<Sprite>& thumbnails, Color ui_opaque,
+                       bool first_appear)
     : shell_(shell), ui_opaque_(ui_opaque) {
     GlobalState& record = shell.global_state;
     std::vector<Routine> animations;
@@ -96,7 +97,9 @@ PuzzleGrid::PuzzleGrid(Shell& shell, const std::vector<Sprite>& thumbnails, Colo
     if (appear_anis_running_) run(appear(std::move(animations)));
 }
 
-NodePtr PuzzleGrid::tick() const { return tagged("small tick", sprite_node(shell_.sprites["smalltick"], ui_opaque_)); }
+NodePtr PuzzleGrid::tick() const {
+    return tagged("small tick", sprite_node(shell_.sprites["smalltick"], ui_opaque_));
+}
 
 Routine PuzzleGrid::appear(std::vector<Routine> animations) {
     co_await delay(0.3);

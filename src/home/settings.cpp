@@ -28,7 +28,8 @@ NodePtr credits(const Shell& shell) {
 NodePtr settings_content(Shell& shell, const std::string& privacy_address) {
     std::vector<MenuItem> rows{sound_row(shell, colors::ui_black),
                                privacy_row(shell, privacy_address, colors::ui_black)};
-    return group(create_submenu(shell, std::move(rows), shell.window.safe().top - rows_below_top), credits(shell));
+    return group(create_submenu(shell, std::move(rows), shell.window.safe().top - rows_below_top),
+                 credits(shell));
 }
 
 }  // namespace quorvel

@@ -11,7 +11,8 @@ namespace quorvel {
 /// The sign-up web page, which loads in the background while the player plays.
 class SignupPage {
 public:
-    SignupPage(Shell& shell, std::optional<std::string> address) : shell_(shell), address_(std::move(address)) {}
+    SignupPage(Shell& shell, std::optional<std::string> address)
+        : shell_(shell), address_(std::move(address)) {}
 
     /// Starts loading, if the page is meant for this player and is not loading or loaded already. A page that
     /// fails is dropped without a word, so the next call tries again.

@@ -39,7 +39,9 @@ struct Rect {
     constexpr float height() const { return top - bottom; }
     constexpr vec2 size() const { return {width(), height()}; }
 
-    constexpr bool contains(vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+    constexpr bool contains(vec2 p) const {
+        return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
+    }
     constexpr bool strictly_contains(vec2 p) const {
         return p.x > left && p.x < right && p.y > bottom && p.y < top;
     }

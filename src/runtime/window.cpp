@@ -28,14 +28,16 @@ WindowShape open_window(Host& host, const WindowSettings& settings) {
 }
 
 PointerEvent::Device pointer_device(Platform platform) {
-    return platform == Platform::Ios || platform == Platform::Android ? PointerEvent::Touch : PointerEvent::Mouse;
+    return platform == Platform::Ios || platform == Platform::Android ? PointerEvent::Touch
+                                                                      : PointerEvent::Mouse;
 }
 
 }  // namespace
 
 PixelRect WindowShape::pixels_of(const Rect& area) const {
     const auto pixel = [this](vec2 point) {
-        return ivec2(glm::round((point - vec2(bounds.left, bounds.bottom)) / bounds.size() * vec2(pixel_size)));
+        return ivec2(
+            glm::round((point - vec2(bounds.left, bounds.bottom)) / bounds.size() * vec2(pixel_size)));
     };
     const ivec2 low = pixel({area.left, area.bottom});
     const ivec2 high = pixel({area.right, area.top});

@@ -10,7 +10,8 @@ namespace quorvel {
 
 /// The window's extent. Logical units have their origin at its centre, and y points up.
 struct WindowShape {
-    Rect bounds;  ///< Holds the settings' logical size, and is larger along one axis in a window of another shape.
+    Rect bounds;  ///< Holds the settings' logical size, and is larger along one axis in a window of another
+                  ///< shape.
     Rect safe;    ///< The part that nothing of the system's covers.
     ivec2 pixel_size{0};
 

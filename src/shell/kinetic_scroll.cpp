@@ -60,7 +60,8 @@ void KineticScroll::take_sample() {
 
 float KineticScroll::avg_y_vel() const {
     Sample total{0, 0};
-    for (const Sample& sample : samples_) total = {total.movement + sample.movement, total.seconds + sample.seconds};
+    for (const Sample& sample : samples_)
+        total = {total.movement + sample.movement, total.seconds + sample.seconds};
     return total.seconds > 0 ? total.movement / total.seconds : 0;
 }
 

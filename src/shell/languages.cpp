@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* english = "en";
 
-std::string strings_file(const std::string& language) { return "assets/strings/strings_" + language + ".json"; }
+std::string strings_file(const std::string& language) {
+    return "assets/strings/strings_" + language + ".json";
+}
 
 bool is_language_code(const std::string& code) {
     constexpr std::size_t longest = 35;

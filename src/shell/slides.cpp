@@ -40,7 +40,8 @@ void slide_away(Shell& shell, Node& screen, const std::function<void()>& open_ne
     open_next();
     const NodePtr next = shell.root_scene.children().front();
     next->paused = next_screen == Uncovered::Waits;
-    cover(shell.root_scene, slider).run(slide(shell.root_scene, *slider, {shell.window.bounds().width(), 0}, next, {}));
+    cover(shell.root_scene, slider)
+        .run(slide(shell.root_scene, *slider, {shell.window.bounds().width(), 0}, next, {}));
 }
 
 }  // namespace quorvel

@@ -35,8 +35,8 @@ std::shared_ptr<Scale> fit_text(const std::shared_ptr<Text>& text, float factor,
     return scale(text->width() * factor > max_width ? max_width / text->width() : factor, text);
 }
 
-std::shared_ptr<Translate> ui_sprite_button(const Input& input, const Sprite& sprite, vec2 position, Color color,
-                                            std::function<void()> on_press, bool invert) {
+std::shared_ptr<Translate> ui_sprite_button(const Input& input, const Sprite& sprite, vec2 position,
+                                            Color color, std::function<void()> on_press, bool invert) {
     auto button = place(position, sprite_node(sprite, color));
     if (invert) button->find<Scale>()->scale.x *= -1;
     Rect hit_box = Rect::around(position, sprite.size * art_scale + 2 * button_margin);

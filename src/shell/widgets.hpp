@@ -21,8 +21,8 @@ std::shared_ptr<Translate> place(vec2 position, NodePtr picture, float factor = 
 std::shared_ptr<Scale> fit_text(const std::shared_ptr<Text>& text, float factor, float max_width);
 
 /// A placed sprite that fires when a tap ends on it or near it. `invert` mirrors it.
-std::shared_ptr<Translate> ui_sprite_button(const Input& input, const Sprite& sprite, vec2 position, Color color,
-                                            std::function<void()> on_press, bool invert = false);
+std::shared_ptr<Translate> ui_sprite_button(const Input& input, const Sprite& sprite, vec2 position,
+                                            Color color, std::function<void()> on_press, bool invert = false);
 
 /// Where a screen's two corner buttons stand.
 vec2 left_button_position(const Window& window);

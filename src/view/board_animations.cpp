@@ -140,13 +140,14 @@ void set_move_ani(BoardView& view, const PendingMove& move, float amount) {
         else lift(view, ring, highlight_d * amount);
     }
 
-    const vec2 way = view.layout.get_board_center(move.move.to()) - view.layout.get_board_center(move.move.from());
+    const vec2 way =
+        view.layout.get_board_center(move.move.to()) - view.layout.get_board_center(move.move.from());
     const vec3 axis = glm::normalize(vec3(-way.y, way.x, 0));
     // The half turn reverses this, so that a turning ring ends up lifted like the rest of its match.
     const mat4 sunk = moved({0, 0, -highlight_d * ease::cubic(amount)});
     for (const SwapPair& pair : swap_pairs) {
-        const mat4 turn = turned(view.rest_bounds(decode_ring_index(state, pair.source)).center + way / 2.0F, axis,
-                                 amount * pi);
+        const mat4 turn = turned(view.rest_bounds(decode_ring_index(state, pair.source)).center + way / 2.0F,
+                                 axis, amount * pi);
         const auto pose = [&](int from, int to) {
             const bool matches = std::count(matched_arrivals.begin(), matched_arrivals.end(), to) > 0;
             view.transform_ring(decode_ring_index(state, from), matches ? turn * sunk : turn);
@@ -188,7 +189,8 @@ bool resolve_matches(BoardView& view, std::vector<MatchRecord> matches, std::fun
 }
 
 void undo(BoardView& view) {
-    if (!view.state.undo_stack.empty()) view.animation = BoardAnimation{fly_back(view, undo_move(view.state))};
+    if (!view.state.undo_stack.empty())
+        view.animation = BoardAnimation{fly_back(view, undo_move(view.state))};
 }
 
 void undo_all(BoardView& view) {

@@ -49,14 +49,16 @@ std::shared_ptr<Translate> at_depth(float z, NodePtr child) {
 
 }  // namespace
 
-BoardView::BoardView(Stage& stage, PuzzleState& puzzle) : BoardView(stage, puzzle, pack_looks(stage.shell, puzzle)) {}
+BoardView::BoardView(Stage& stage, PuzzleState& puzzle)
+    : BoardView(stage, puzzle, pack_looks(stage.shell, puzzle)) {}
 
 BoardView::BoardView(Stage& stage, PuzzleState& puzzle, BoardLooks board_looks)
     : state(puzzle),
       layout(puzzle),
       looks(std::move(board_looks)),
       stage_(stage),
-      quads_(std::make_shared<QuadBatch<TileVertex>>(puzzle.cells.size() / all_sides.size() * quads_per_ring)) {
+      quads_(
+          std::make_shared<QuadBatch<TileVertex>>(puzzle.cells.size() / all_sides.size() * quads_per_ring)) {
     refresh_board();
     build_nodes();
 }
@@ -73,7 +75,8 @@ void BoardView::build_nodes() {
     board_translate = at_depth(z_cam, board_prog);
 
     // With a far plane behind the camera, depth still grows with distance and nothing is ever too far.
-    const mat4 projection = glm::perspective(field_of_view, window.width() / window.height(), near_plane, bg_z + 1);
+    const mat4 projection =
+        glm::perspective(field_of_view, window.width() / window.height(), near_plane, bg_z + 1);
     camera = bind_uniforms({{"P", projection},
                             {"tile_tex", stage_.tile_tex},
                             {"SH", stage_.shadow_map.shadow_mat()},
@@ -149,7 +152,8 @@ void BoardView::set_side_color2(RingPlace ring, Side side, vec3 color) {
 }
 
 RingQuads BoardView::ring_quads(RingPlace ring) {
-    const std::size_t rings_before = (get_ring_index(state, ring.row, ring.col, ring.k) - 1) / all_sides.size();
+    const std::size_t rings_before =
+        (get_ring_index(state, ring.row, ring.col, ring.k) - 1) / all_sides.size();
     return RingQuads(&(*quads_)[rings_before * quads_per_ring], quads_per_ring);
 }
 

@@ -14,13 +14,14 @@ namespace quorvel {
 
 struct BoardAnimation {
     Routine steps;
-    std::function<void()> ondone;  ///< Called once the view has let go of the animation, so it may start another.
+    std::function<void()>
+        ondone;  ///< Called once the view has let go of the animation, so it may start another.
 };
 
 /// One puzzle drawn as solid rings before its pack's backdrop.
 ///
-/// The cells are the truth: the view learns of a change only when it is told to refresh, and every pose starts
-/// from the rings' places at rest, never from the pose before.
+/// The cells are the truth: the view learns of a change only when it is told to refresh, and every pose
+/// starts from the rings' places at rest, never from the pose before.
 class BoardView {
 public:
     /// The puzzle must outlive the view, and keep its size.

@@ -93,9 +93,11 @@ std::vector<int> try_allocation(Random& rand, const PackColors& background, std:
     return allocated;
 }
 
-std::vector<int> allocate(Random& rand, const PackColors& background, std::size_t count, std::ostream& console) {
+std::vector<int> allocate(Random& rand, const PackColors& background, std::size_t count,
+                          std::ostream& console) {
     for (int attempt = 0; attempt < allocation_attempts; ++attempt)
-        if (auto allocated = try_allocation(rand, background, count); allocated.size() == count) return allocated;
+        if (auto allocated = try_allocation(rand, background, count); allocated.size() == count)
+            return allocated;
 
     console << "*** Couldn't allocate all colors! ***\n";
     std::vector<int> in_order(count);

@@ -35,7 +35,8 @@ vec2 get_bg_pattern_offsets(int pack_num);
 
 /// `required_colors` are a board's distinct codes, ascending. When they are too many to be kept apart from
 /// the background and from each other, a line on the console says so.
-PackPalette make_palette(Random rand, int pack_num, const std::vector<Code>& required_colors, std::ostream& console);
+PackPalette make_palette(Random rand, int pack_num, const std::vector<Code>& required_colors,
+                         std::ostream& console);
 PatternOffsets get_pattern_offsets(Random rand, int pack_num, const std::vector<Code>& required_colors);
 
 }  // namespace quorvel

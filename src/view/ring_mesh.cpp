@@ -90,8 +90,8 @@ void set_ring_verts(RingQuads quads, const RingBounds& bounds) {
     for (std::size_t quad = 0; quad < quads_per_ring; ++quad) {
         for (std::size_t v = 0; v < 4; ++v) {
             const Corner corner = ring_quads[quad].corners[v];
-            quads[quad][v].vert = {bounds.center.x + from_center[corner.x], bounds.center.y + from_center[corner.y],
-                                   depths[corner.z]};
+            quads[quad][v].vert = {bounds.center.x + from_center[corner.x],
+                                   bounds.center.y + from_center[corner.y], depths[corner.z]};
         }
     }
 }
@@ -100,7 +100,8 @@ RingStrip ring_strip(float start, int depth, int k, float growth) {
     const RingStrip to = resting_strip(start, depth, k);
     if (growth >= 1) return to;
     const float mid = to.mid_t;
-    const RingStrip from = k < depth ? resting_strip(start, depth, k + 1) : RingStrip{0, mid, mid, mid, mid, mid};
+    const RingStrip from =
+        k < depth ? resting_strip(start, depth, k + 1) : RingStrip{0, mid, mid, mid, mid, mid};
     return {to.s_in,
             glm::mix(from.t1, to.t1, growth),
             glm::mix(from.t2, to.t2, growth),

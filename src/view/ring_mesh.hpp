@@ -47,8 +47,8 @@ struct RingStrip {
     float mid_t;
 };
 
-/// The strip of ring k for a code whose pattern starts at t = `start`. A ring that is still growing into place
-/// k, with `growth` below 1, has a strip on the way there from that of the place further in.
+/// The strip of ring k for a code whose pattern starts at t = `start`. A ring that is still growing into
+/// place k, with `growth` below 1, has a strip on the way there from that of the place further in.
 RingStrip ring_strip(float start, int depth, int k, float growth = 1);
 
 /// Takes a strip for each Side.

@@ -35,8 +35,8 @@ void ShadowMap::init_shadow_map() {
 }
 
 void ShadowMap::render_shadowmap(const NodePtr& caster) {
-    const auto pass =
-        bind_uniforms({{"P", projection_}}, render_with({.program = &depth_program_, .depth_test = true}, caster));
+    const auto pass = bind_uniforms({{"P", projection_}},
+                                    render_with({.program = &depth_program_, .depth_test = true}, caster));
     clear_shadow_map();
     window_.render(*pass, target_, view_);
 }

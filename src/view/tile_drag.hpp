@@ -9,7 +9,8 @@ namespace quorvel {
 /// A released move at least this far turned goes through.
 inline constexpr float commit_amount = 0.5F;
 
-/// A tile held by the pointer. The first filled neighbour it heads for is its target for the rest of the drag.
+/// A tile held by the pointer. The first filled neighbour it heads for is its target for the rest of the
+/// drag.
 class TileDrag {
 public:
     /// `move_length` is the travel that turns the tiles all the way.

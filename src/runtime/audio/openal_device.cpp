@@ -59,7 +59,8 @@ private:
         if (!buffer) {
             alGenBuffers(1, &buffer);
             alBufferData(buffer, AL_FORMAT_MONO16, sound.samples.data(),
-                         static_cast<ALsizei>(sound.samples.size() * sizeof(std::int16_t)), sound.sample_rate);
+                         static_cast<ALsizei>(sound.samples.size() * sizeof(std::int16_t)),
+                         sound.sample_rate);
         }
         return buffer;
     }

@@ -18,8 +18,9 @@ Sound load_sound(const DataFiles& files, const std::string& name) {
     Sound sound{name};
     int channels = 0;
     short* samples = nullptr;
-    const int count = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
-                                               static_cast<int>(ogg.size()), &channels, &sound.sample_rate, &samples);
+    const int count =
+        stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
+                                 static_cast<int>(ogg.size()), &channels, &sound.sample_rate, &samples);
     const std::unique_ptr<short, decltype(&std::free)> owner(samples, std::free);
     if (count <= 0 || channels != 1) throw DataError(files.path(file).string() + ": not a mono OGG sound");
     sound.samples.assign(samples, samples + count);

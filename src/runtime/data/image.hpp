@@ -16,7 +16,9 @@ struct Image {
         : width(columns), height(rows), format(channels), bytes(std::size_t{1} * columns * rows * channels) {}
 
     std::uint8_t* pixel(int x, int y) { return &bytes[(std::size_t{1} * y * width + x) * format]; }
-    const std::uint8_t* pixel(int x, int y) const { return &bytes[(std::size_t{1} * y * width + x) * format]; }
+    const std::uint8_t* pixel(int x, int y) const {
+        return &bytes[(std::size_t{1} * y * width + x) * format];
+    }
 
     int width;
     int height;

@@ -15,7 +15,9 @@ public:
     double real() { return static_cast<double>(next() >> 11) * 0x1p-53; }
 
     /// From 1 to n.
-    int integer(int n) { return static_cast<int>(((next() >> 32) * static_cast<std::uint64_t>(n)) >> 32) + 1; }
+    int integer(int n) {
+        return static_cast<int>(((next() >> 32) * static_cast<std::uint64_t>(n)) >> 32) + 1;
+    }
 
 private:
     /// SplitMix64.
@@ -31,7 +33,8 @@ private:
 
 template <class T>
 void shuffle(Random& rand, std::vector<T>& list) {
-    for (int a = static_cast<int>(list.size()); a >= 2; --a) std::swap(list[a - 1], list[rand.integer(a) - 1]);
+    for (int a = static_cast<int>(list.size()); a >= 2; --a)
+        std::swap(list[a - 1], list[rand.integer(a) - 1]);
 }
 
 }  // namespace quorvel

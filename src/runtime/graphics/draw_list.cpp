@@ -16,8 +16,8 @@ UniformValue look_up(const DrawState& state, const std::string& name) {
 
 }  // namespace
 
-void DrawList::add(const DrawState& state, std::span<const VertexAttribute> attributes, std::size_t vertex_size,
-                   const void* quads, std::size_t quad_count) {
+void DrawList::add(const DrawState& state, std::span<const VertexAttribute> attributes,
+                   std::size_t vertex_size, const void* quads, std::size_t quad_count) {
     assert(state.pipeline.program);
     if (quad_count == 0) return;
     calls_.push_back({state.pipeline, attributes.data(), attributes.size(), vertex_size, vertex_bytes_.size(),

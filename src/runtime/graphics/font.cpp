@@ -16,7 +16,9 @@ Face read_face(const Json& entry, const TexturePtr& texture) {
     for (const auto& item : entry.at("chars").items()) {
         const auto [x, y, width, height, left, top, advance] = item.value().get<std::array<float, 7>>();
         face.chars[static_cast<char32_t>(std::stoul(item.key()))] = {
-            {left, top - height, left + width, top}, texture_rect(*texture, {x, y}, {width, height}), advance};
+            {left, top - height, left + width, top},
+            texture_rect(*texture, {x, y}, {width, height}),
+            advance};
     }
     return face;
 }
@@ -29,8 +31,8 @@ bool font_atlas_exists(const DataFiles& files, const std::string& name) {
 
 std::map<std::string, Face> load_font_atlas(const DataFiles& files, const std::string& name) {
     const Json atlas = files.read_json(font_file(name + ".json"));
-    const TexturePtr texture = load_texture(files, font_file(atlas.at("image").get<std::string>()), Image::Grey,
-                                            {.grey_is_coverage = true});
+    const TexturePtr texture = load_texture(files, font_file(atlas.at("image").get<std::string>()),
+                                            Image::Grey, {.grey_is_coverage = true});
     std::map<std::string, Face> faces;
     for (const auto& item : atlas.at("faces").items()) faces[item.key()] = read_face(item.value(), texture);
     return faces;

@@ -25,7 +25,8 @@ std::string read_source(const DataFiles& files, const std::string& file) {
 }
 
 template <class GetStatus, class GetLog>
-void require_built(GLuint object, GLenum step, GetStatus get_status, GetLog get_log, const std::string& name) {
+void require_built(GLuint object, GLenum step, GetStatus get_status, GetLog get_log,
+                   const std::string& name) {
     GLint built = 0;
     get_status(object, step, &built);
     if (built) return;

@@ -49,9 +49,9 @@ void set_uniforms(const Program& program, const UniformValue* values) {
 void point_at(const Program::Input& input, const DrawList::Call& call, std::size_t offset) {
     for (const VertexAttribute& attribute : std::span(call.attributes, call.attribute_count)) {
         if (attribute.name == input.name) {
-            glVertexAttribPointer(input.location, attribute.floats, GL_FLOAT, GL_FALSE,
-                                  static_cast<GLsizei>(call.vertex_size),
-                                  reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+            glVertexAttribPointer(
+                input.location, attribute.floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(call.vertex_size),
+                reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
             return;
         }
         offset += attribute.floats * sizeof(float);
@@ -78,7 +78,8 @@ Renderer::Renderer() {
     std::vector<GLushort> indices;
     indices.reserve(max_quads_per_draw * quad_triangles.size());
     for (std::size_t quad = 0; quad < max_quads_per_draw; ++quad)
-        for (const std::size_t corner : quad_triangles) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+        for (const std::size_t corner : quad_triangles)
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
                  indices.data(), GL_STATIC_DRAW);
@@ -89,8 +90,8 @@ Renderer::Renderer() {
 void Renderer::draw(const DrawList& list, ivec2 target_size) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.name());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertex_bytes().size()), list.vertex_bytes().data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertex_bytes().size()),
+                 list.vertex_bytes().data(), GL_STREAM_DRAW);
     for (const DrawList::Call& call : list.calls()) {
         set_pipeline(call.pipeline, target_size);
         set_uniforms(*call.pipeline.program, list.uniform_values().data() + call.first_uniform);

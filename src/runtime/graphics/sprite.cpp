@@ -9,7 +9,8 @@ namespace quorvel {
 SpriteAtlas::SpriteAtlas(const DataFiles& files, const std::string& name) {
     const std::string folder = "assets/sprites/";
     const Json atlas = files.read_json(folder + name + ".json");
-    const TexturePtr texture = load_texture(files, folder + atlas.at("image").get<std::string>(), Image::Rgba);
+    const TexturePtr texture =
+        load_texture(files, folder + atlas.at("image").get<std::string>(), Image::Rgba);
     for (const auto& item : atlas.at("sprites").items()) {
         const Json& entry = item.value();
         const vec2 corner{entry.at("x").get<float>(), entry.at("y").get<float>()};

@@ -40,8 +40,11 @@ void Particles::advance(float dt) {
 void Particles::emit() {
     const float direction = pick(settings_.direction);
     const vec2 velocity = vec2(std::cos(direction), std::sin(direction)) * pick(settings_.speed);
-    particles_.push_back(
-        {{pick(settings_.x), pick(settings_.y)}, velocity, pick(settings_.start_size), pick(settings_.life), 0});
+    particles_.push_back({{pick(settings_.x), pick(settings_.y)},
+                          velocity,
+                          pick(settings_.start_size),
+                          pick(settings_.life),
+                          0});
 }
 
 float Particles::pick(Varied value) {

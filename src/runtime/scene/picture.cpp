@@ -11,7 +11,8 @@ Quad<PictureVertex> picture_quad(const Rect& area, const Rect& uv) {
 
 void Picture::draw_self(DrawList& list, const DrawState& state) const {
     if (color.a <= 0) return;
-    const std::array<Uniform, 2> uniforms{{{"color", vec4(vec3(color) * color.a, color.a)}, {"tex", texture}}};
+    const std::array<Uniform, 2> uniforms{
+        {{"color", vec4(vec3(color) * color.a, color.a)}, {"tex", texture}}};
     const UniformScope scope{uniforms, state.scope};
     DrawState inner = state;
     inner.scope = &scope;

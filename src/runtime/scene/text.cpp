@@ -29,7 +29,8 @@ void Text::set_text(std::string text) {
     float baseline = size_.y * share_before_origin(alignment_.vertical) - face_.ascent;
     for (std::size_t start = 0; start <= characters.size(); baseline -= face_.line_height) {
         const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
-        size_.x = std::max(size_.x, add_line(std::u32string_view(characters).substr(start, end - start), baseline));
+        size_.x =
+            std::max(size_.x, add_line(std::u32string_view(characters).substr(start, end - start), baseline));
         start = end + 1;
     }
 }

@@ -18,7 +18,8 @@ void GameRig::start() {
 }
 
 void GameRig::start_in_pack(int pack_num, const std::function<void(GlobalState&)>& change) {
-    GlobalState state{.current_pack = {.pack_num = pack_num}, .latest_pack = pack_num, .unique_seed = host.clock};
+    GlobalState state{
+        .current_pack = {.pack_num = pack_num}, .latest_pack = pack_num, .unique_seed = host.clock};
     PackSource(DataFiles::beside_program(), state.unique_seed).add_missing_puzzles(state.current_pack);
     if (change) change(state);
     save_state(state, host.stored, host.printed);
@@ -28,7 +29,8 @@ void GameRig::start_in_pack(int pack_num, const std::function<void(GlobalState&)
 void GameRig::start_with_board(PuzzleState board, int pack_num) {
     board.pack_num = pack_num;
     board.puzzle_num = 1;
-    start_in_pack(pack_num, [&](GlobalState& state) { state.in_progress_game = std::make_shared<PuzzleState>(board); });
+    start_in_pack(pack_num,
+                  [&](GlobalState& state) { state.in_progress_game = std::make_shared<PuzzleState>(board); });
 }
 
 GlobalState GameRig::stored_record() {
@@ -55,7 +57,8 @@ void GameRig::drag(const Move& move) {
 
 void GameRig::settle() {
     driver().wait_until([this] {
-        return shows<GameState>() ? !game().view.animation && !game().running_ani : find<HomeScreen>() && !find<GameState>();
+        return shows<GameState>() ? !game().view.animation && !game().running_ani
+                                  : find<HomeScreen>() && !find<GameState>();
     });
 }
 
@@ -81,7 +84,8 @@ void GameRig::wait_for_list() {
 
 vec2 GameRig::band_center(int pack_num) {
     const PackList& list = *home().find<PackList>();
-    return home().find<Translate>()->position + vec2(0, (list.bottom_of(pack_num) + list.top_of(pack_num)) / 2);
+    return home().find<Translate>()->position +
+           vec2(0, (list.bottom_of(pack_num) + list.top_of(pack_num)) / 2);
 }
 
 void GameRig::open_puzzle(int puzzle_num) {

@@ -40,7 +40,8 @@ public:
 
     void resize(ivec2 size) {
         const std::array<EGLint, 5> attributes{EGL_WIDTH, size.x, EGL_HEIGHT, size.y, EGL_NONE};
-        EGLSurface old = std::exchange(surface_, eglCreatePbufferSurface(display_, config_, attributes.data()));
+        EGLSurface old =
+            std::exchange(surface_, eglCreatePbufferSurface(display_, config_, attributes.data()));
         if (!eglMakeCurrent(display_, surface_, surface_, context_))
             throw std::runtime_error("cannot make a buffer to draw in");
         if (old) eglDestroySurface(display_, old);
@@ -56,7 +57,10 @@ private:
 class TestHost::TestVoice final : public Voice {
 public:
     TestVoice(TestHost& host, const Sound& sound, Playback playback)
-        : name(sound.name), host_(host), loop_(playback.loop), end_(host.now_ + sound.length() / playback.pitch) {
+        : name(sound.name),
+          host_(host),
+          loop_(playback.loop),
+          end_(host.now_ + sound.length() / playback.pitch) {
         host_.voices_.push_back(this);
     }
     TestVoice(const TestVoice&) = delete;

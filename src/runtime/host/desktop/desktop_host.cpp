@@ -121,8 +121,8 @@ private:
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         const ivec2 size = glm::round(settings.physical_size);
-        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                   size.y, flags);
+        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.x, size.y, flags);
         if (window_) context_ = SDL_GL_CreateContext(window_);
         return context_ != nullptr;
     }
@@ -152,14 +152,17 @@ private:
             case SDL_QUIT: return QuitEvent{};
             case SDL_MOUSEMOTION: return mouse_event(PointerEvent::Move, 1, {event.motion.x, event.motion.y});
             case SDL_MOUSEBUTTONDOWN:
-                return mouse_event(PointerEvent::Press, event.button.button, {event.button.x, event.button.y});
+                return mouse_event(PointerEvent::Press, event.button.button,
+                                   {event.button.x, event.button.y});
             case SDL_MOUSEBUTTONUP:
-                return mouse_event(PointerEvent::Release, event.button.button, {event.button.x, event.button.y});
+                return mouse_event(PointerEvent::Release, event.button.button,
+                                   {event.button.x, event.button.y});
             case SDL_KEYDOWN:
                 if (event.key.repeat || event.key.keysym.sym > SDLK_z) return std::nullopt;
                 return KeyEvent{static_cast<Key>(event.key.keysym.sym)};
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return PointerEvent{PointerEvent::Cancel};
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    return PointerEvent{PointerEvent::Cancel};
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) return ExposeEvent{};
                 return std::nullopt;
             default: return std::nullopt;
@@ -181,8 +184,10 @@ std::unique_ptr<Host> make_desktop_host(std::unique_ptr<StateStorage> storage) {
 }
 
 std::filesystem::path user_data_folder() {
-    if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home == '/') return data_home;
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share";
+    if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home == '/')
+        return data_home;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share";
     throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set, so there is nowhere to keep the record");
 }
 
