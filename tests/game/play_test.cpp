@@ -1,0 +1,298 @@
+#include <gmock/gmock.h>
+
+#include "board/level_file.hpp"
+#include "support/boards.hpp"
+#include "support/host/game_rig.hpp"
+#include "support/temp_folder.hpp"
+
+namespace quorvel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// On the first board `first_move` takes the 1s; the second is cleared by it.
+constexpr const char* plain = "1 1 2 1 | . . 2 3 | 2 3 3 .";
+constexpr const char* one_move = "1 1 2 1 2 2";
+const Move first_move{1, 3, 1, 4};
+
+struct PlayTest : testing::Test, GameRig {
+    void start_on(const std::string& board) {
+        start_with_board(board_from_text(board));
+        driver().wait(0.3);
+    }
+    std::string board() { return board_text(*game().state); }
+    std::string stored_board() { return board_text(*stored_record().in_progress_game); }
+};
+
+TEST_F(PlayTest, AFirstStartTeachesTheFirstMove) {
+    start();
+    EXPECT_EQ(game().state->puzzle_num, 1);
+    EXPECT_FALSE(game().running_ani);
+    EXPECT_FALSE(find("menu button") || find("hint button") || find("solution toggle"));
+    driver().wait(1.4);
+    driver().snapshot("first-start");
+    EXPECT_EQ(find("caption")->find<Text>()->color.a, 1);
+
+    const SolutionStep step = game().state->solution->front();
+    const Translate& hand = *find("hand")->find<Translate>();
+    driver().wait_until([&] { return hand.position == center_of(step.to()); });
+    driver().wait_until([&] { return hand.position == center_of(step.from()); });
+
+    drag(step);
+    driver().wait_until([&] { return game().state->puzzle_num == 2; });
+    EXPECT_GE(game().view.board_node->position.x, 400);
+    EXPECT_THAT(stored_record().completed, ElementsAre(1));
+    EXPECT_EQ(stored_record().in_progress_game->puzzle_num, 2);
+
+    driver().press(center_of(game().state->solution->front().from()));
+    EXPECT_FALSE(game().drag) << "input waits for the board to slide in";
+}
+
+TEST_F(PlayTest, AMoveStandsWhenDraggedHalfWayOntoAMatch) {
+    const struct {
+        const char* what;
+        Tile from;
+        std::vector<vec2> path;
+        bool stands;
+    } cases[]{{"half way", {1, 3}, {{35.01F, 0}}, true},
+              {"just short", {1, 3}, {{34, 0}}, false},
+              {"the other way round", {1, 4}, {{-60, 5}}, true},
+              {"there and back", {1, 3}, {{70, 0}, {20, 0}}, false},
+              {"no match", {3, 1}, {{70, 0}}, false},
+              {"diagonally", {1, 3}, {{64, -64}}, false},
+              {"off the board first", {1, 3}, {{0, 30}, {70, 30}}, true},
+              {"the first target holds", {1, 3}, {{-8, 0}, {70, 0}}, false},
+              {"a tremble picks no target", {1, 3}, {{-6.9F, 0}, {70, 0}}, true}};
+    for (const auto& c : cases) {
+        start_on(plain);
+        driver().press(center_of(c.from));
+        for (const vec2 offset : c.path) driver().move_to(center_of(c.from) + offset);
+        driver().release();
+        settle();
+        EXPECT_EQ(board(), c.stands ? ". . . 2 | . . 2 3 | 2 3 3 ." : plain) << c.what;
+        EXPECT_EQ(stored_board(), board()) << c.what;
+    }
+}
+
+TEST_F(PlayTest, ASwipeWithinOneFrameIsNotLost) {
+    start_on(plain);
+    driver().send(PointerEvent::Press, center_of({1, 3}));
+    driver().send(PointerEvent::Release, center_of({1, 3}) + vec2(90, 0));
+    driver().wait(1);
+    EXPECT_EQ(game().state->undo_stack.size(), 1U);
+    EXPECT_THAT(host.take_sounds(), ElementsAre("matched", "whoosh2"));
+}
+
+TEST_F(PlayTest, EverySoundOfAMovePlaysAtItsMoment) {
+    start_on(plain);
+    const vec2 tile = center_of({1, 3});
+    const auto sounds_after_moving_to = [&](float x) {
+        driver().move_to(tile + vec2(x, 0));
+        driver().wait(0.5);
+        return host.take_sounds();
+    };
+    driver().press(tile);
+    EXPECT_THAT(sounds_after_moving_to(30), ElementsAre("windup"));
+    EXPECT_THAT(sounds_after_moving_to(31), IsEmpty());
+    EXPECT_THAT(sounds_after_moving_to(20), ElementsAre("unwind"));
+    driver().release();
+    EXPECT_TRUE(host.is_playing("unwind"));
+    settle();
+    EXPECT_FALSE(host.is_playing("unwind"));
+
+    host.take_sounds();
+    driver().press(tile);
+    EXPECT_THAT(sounds_after_moving_to(80), ElementsAre("matched"));
+    driver().release();
+    settle();
+    EXPECT_THAT(host.take_sounds(), ElementsAre("whoosh2"));
+    press_undo();
+    EXPECT_THAT(host.take_sounds(), ElementsAre("undo"));
+    press_undo();
+    EXPECT_THAT(host.take_sounds(), IsEmpty());
+}
+
+TEST_F(PlayTest, AFixedRingBlinksAndDoesNotTurn) {
+    start_on("1 1642 2");
+    driver().wait(1.2);  // For the undo tip, since this board is hopeless.
+    const Image at_rest = host.screenshot();
+    const auto looks_at_rest = [&] { return host.screenshot().bytes == at_rest.bytes; };
+    driver().press(center_of({1, 1}));
+    driver().move_to(center_of({1, 2}));
+    driver().wait(0.08);
+    EXPECT_FALSE(looks_at_rest());
+    driver().wait(0.17);
+    EXPECT_TRUE(looks_at_rest());
+    driver().wait(0.17);
+    EXPECT_FALSE(looks_at_rest());
+    driver().release();
+    driver().frame();
+    EXPECT_TRUE(looks_at_rest());
+    EXPECT_THAT(host.take_sounds(), IsEmpty());
+}
+
+TEST_F(PlayTest, ADeadEndPointsToUndoOnceAndUndoSurvivesARestart) {
+    start_on("2 1 1 3 1 3 3 2 2");
+    EXPECT_FALSE(find("undo tip"));
+    play({1, 4, 1, 5});
+    driver().wait(1.5);
+    driver().snapshot("undo-tip");
+    EXPECT_EQ(find("undo tip")->find<Text>()->color.a, 1);
+    driver().wait_until([&] { return game().undo_button->find<Scale>()->scale.x > 0.59F; });
+
+    start();
+    EXPECT_FALSE(find("undo tip"));
+    press_undo();
+    EXPECT_EQ(stored_board(), "2 1 1 3 1 3 3 2 2");
+    driver().wait(1.2);
+    EXPECT_EQ(game().undo_button->find<Picture>()->color.a, 0);
+    EXPECT_EQ(game().undo_button->find<Scale>()->scale.x, 0.5F);
+}
+
+TEST_F(PlayTest, WhateverInterruptsAMoveFinishesItFirst) {
+    for (const double moment : {0.0, 0.1}) {
+        start_on(plain);
+        drag(first_move);
+        driver().wait(moment);
+        press_undo();
+        settle();
+        EXPECT_EQ(board(), plain);
+
+        drag(first_move);
+        driver().wait(moment);
+        host.resize({800, 600});
+        driver().frame();
+        EXPECT_EQ(game().built_for, shell().window.shape());
+        EXPECT_EQ(board(), ". . . 2 | . . 2 3 | 2 3 3 .");
+        EXPECT_EQ(stored_board(), board());
+    }
+}
+
+TEST_F(PlayTest, InterruptingTheLastMoveSolvesThePuzzleAndLeavesTheNextAlone) {
+    const std::function<void()> interruptions[]{[&] { press_undo(); },
+                                                [&] {
+                                                    host.resize({500, 711});
+                                                },
+                                                [&] { driver().tap(left_button_position(shell().window)); }};
+    for (const auto& interrupt : interruptions) {
+        start_on(one_move);
+        record().hint_levels = {1};
+        shell().save_state();
+        start();
+        driver().drag(center_of({1, 3}), center_of({1, 3}) + vec2(40, 0));
+        interrupt();
+        driver().frame();
+        EXPECT_THAT(stored_record().completed, ElementsAre(1));
+        EXPECT_EQ(*game().state, record().current_pack.puzzles[1]);
+        EXPECT_EQ(*stored_record().in_progress_game, *game().state);
+        EXPECT_THAT(host.take_sounds(), testing::Not(Contains("undo")));
+    }
+}
+
+TEST_F(PlayTest, LosingFocusTurnsADragBack) {
+    start_on(plain);
+    const Image at_rest = host.screenshot();
+    driver().press(center_of({1, 3}));
+    driver().move_to(center_of({1, 4}));
+    driver().send(PointerEvent::Cancel, {0, 0});
+    driver().move_to(center_of({1, 4}) + vec2(10, 0));
+    driver().wait(0.5);
+    EXPECT_EQ(board(), plain);
+    EXPECT_TRUE(host.screenshot().bytes == at_rest.bytes);
+}
+
+TEST_F(PlayTest, NothingIsDrawnWhileThePlayerThinks) {
+    start_on(plain);
+    play(first_move);
+    press_undo();
+    driver().wait(2);
+    const int frames = host.frames_presented;
+    driver().wait(5);
+    EXPECT_EQ(host.frames_presented, frames);
+}
+
+TEST(NextPuzzle, SkipsSolvedPuzzlesOnlyInTheNewestPack) {
+    const struct {
+        int latest_pack;
+        std::vector<int> completed;
+        int solved;
+        std::optional<int> next;
+    } cases[]{{3, {1, 2, 4}, 4, 5},
+              {3, {1, 2, 3, 6}, 6, 4},
+              {3, {1, 2, 3, 4, 5, 6}, 2, {}},
+              {4, {4}, 3, 4},
+              {4, {}, 6, {}}};
+    for (const auto& c : cases) {
+        const GlobalState record{
+            .current_pack = {.pack_num = 3}, .latest_pack = c.latest_pack, .completed = c.completed};
+        EXPECT_EQ(get_next_puzzle(record, c.solved), c.next);
+    }
+}
+
+TEST(Platforms, APhoneIsPlayedByTouchAndAsksOnceForAReviewFromPackSix) {
+    GameRig rig(Platform::Ios);
+    int requests = 0;
+    rig.host.offered.request_review = [&] { ++requests; };
+    rig.host.visible = rig.host.has_audio = false;
+    rig.start_with_board(board_from_text(one_move), 5);
+    rig.play(first_move);
+    EXPECT_EQ(requests, 0);
+    rig.start_with_board(board_from_text(one_move), 6);
+    rig.play(first_move);
+    rig.start();
+    rig.solve();
+    EXPECT_THAT(rig.record().completed, ElementsAre(1, 2));
+    EXPECT_EQ(requests, 1);
+}
+
+TEST(Platforms, AndroidWaitsTwoSecondsForItsScreen) {
+    GameRig rig(Platform::Android);
+    rig.start();
+    rig.driver().wait(1.9);
+    EXPECT_THAT(rig.shell().root_scene.children(), IsEmpty());
+    rig.driver().wait(0.2);
+    EXPECT_TRUE(rig.shows<GameState>());
+}
+
+TEST_F(PlayTest, APlayTestLeavesTheRecordAloneAndCanAlwaysBeLeft) {
+    start();
+    const int saves = host.stored.saves;
+    int left = 0;
+    const auto leave = [&] {
+        ++left;
+        shell().root_scene.remove_children();
+    };
+    test_puzzle(app().stage, board_from_text("2 1 1 3 1 3 3 2 2"), leave);
+    settle();
+    play({1, 4, 1, 5});
+    press_undo();
+    settle();
+    driver().tap(right_button_position(shell().window));
+    EXPECT_EQ(left, 1);
+
+    test_puzzle(app().stage, board_from_text(one_move), leave);
+    settle();
+    drag(first_move);
+    driver().wait_until([&] { return left == 2; });
+    EXPECT_EQ(host.stored.saves, saves);
+    EXPECT_FALSE(record().has_shown_undo_tutorial);
+    EXPECT_THAT(record().completed, IsEmpty());
+}
+
+TEST_F(PlayTest, TheRecorderWritesThePlayedMovesIntoTheLevelFile) {
+    const TempFolder folder;
+    PuzzleState level = board_from_text(one_move);
+    write_level_file(folder.path() / "TEST.level", level);
+    play_with_undo(level, {1, 4, 1, 3});
+    save_solution(level, folder.path(), host.printed);
+
+    const PuzzleState written = read_level_file(folder.path() / "TEST.level");
+    EXPECT_EQ(board_text(written), one_move);
+    EXPECT_EQ(written.solution, drags_from_text("1,4L"));
+    EXPECT_EQ(host.printed.str(), "saved solution for TEST\n");
+}
+
+}  // namespace
+}  // namespace quorvel

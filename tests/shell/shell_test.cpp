@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "runtime/scene/actions.hpp"
+#include "shell/kinetic_scroll.hpp"
+#include "shell/widgets.hpp"
+#include "support/host/stage_rig.hpp"
+
+namespace quorvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ShellTest : testing::Test, StageRig {};
+
+TEST(GameWindow, TakesThePhoneSwitchOutOfTheArguments) {
+    std::vector<std::string> args{"a", "-iphone", "b", "-iphone"};
+    const WindowSettings phone = game_window(Platform::Desktop, args);
+    EXPECT_THAT(args, ElementsAre("a", "b"));
+    EXPECT_NEAR(phone.logical_size.y, 866.67, 0.01);
+    EXPECT_NEAR(phone.physical_size.x, 380, 0.01);
+    EXPECT_EQ(phone.samples, 4);
+    EXPECT_EQ(game_window(Platform::Web, args).samples, 0);
+}
+
+TEST_F(ShellTest, LanguagesFallBackOnEnglish) {
+    EXPECT_EQ(choose_language("de", "fr_FR"), "de");
+    EXPECT_EQ(choose_language(std::nullopt, "fr_FR"), "fr");
+    for (const char* bad : {"../de", "de/", "", "de.json"})
+        EXPECT_EQ(choose_language(bad, "fr_FR"), "en") << bad;
+
+    EXPECT_NE(Strings(shell.files, "de")["sfx"], shell.strings["sfx"]);
+    EXPECT_EQ(Strings(shell.files, "sv")["sfx"], shell.strings["sfx"]);
+    EXPECT_EQ(load_font(shell.files, "sv").digits96.glyph('1')->advance, 52);
+}
+
+TEST_F(ShellTest, AButtonFiresOnATapThatEndsInItsBox) {
+    int fired = 0;
+    const Sprite sprite{shell.sprites["dot"].texture, {}, {100, 80}};
+    shell.root_scene.append(ui_sprite_button(shell.input, sprite, {0, 0}, white, [&] { ++fired; }));
+    const struct {
+        vec2 press, release;
+        int fires;
+    } cases[]{{{55, 50}, {55, 50}, 1},     {{-55, -60}, {-55, -60}, 1}, {{55.01F, 0}, {55.01F, 0}, 0},
+              {{0, 50.1F}, {0, 50.1F}, 0}, {{0, 0}, {10, 0}, 0},        {{62, 0}, {54, 0}, 1}};
+    for (const auto& c : cases) {
+        fired = 0;
+        driver.drag(c.press, c.release);
+        EXPECT_EQ(fired, c.fires) << c.release.x << ", " << c.release.y;
+    }
+}
+
+TEST_F(ShellTest, SoundsTakeTurnsAreThrottledAndKeepQuietWhenMuted) {
+    Node& scene = shell.root_scene;
+    for (int n = 0; n < 5; ++n) {
+        shell.sounds.play_disappear(scene);
+        driver.wait(0.15);
+    }
+    EXPECT_THAT(host.take_sounds(), ElementsAre("whoosh2", "whoosh3", "whoosh4", "whoosh1", "whoosh2"));
+
+    for (int n = 0; n < 3; ++n) {
+        shell.sounds.play_matched(scene);
+        driver.wait(0.15);
+    }
+    EXPECT_THAT(host.take_sounds(), ElementsAre("matched", "matched"));
+
+    shell.sounds.start_auto_unwind(scene);
+    driver.wait(3);
+    EXPECT_TRUE(host.is_playing("unwind"));
+    host.take_sounds();
+    shell.global_state.sfx_muted = true;
+    Sounds::stop_wind_audio(scene);
+    EXPECT_FALSE(host.is_playing("unwind"));
+    shell.sounds.play_ui_pop();
+    shell.sounds.play_matched(scene);
+    shell.sounds.play_disappear(scene);
+    shell.sounds.play_windup(scene);
+    driver.wait(0.5);
+    EXPECT_THAT(host.take_sounds(), IsEmpty());
+}
+
+struct ScrollTest : ShellTest {
+    ScrollTest() {
+        shell.root_scene.run(every_frame([this] { taps += scroll.update(true, -5000, 0).has_value(); }));
+    }
+
+    /// Drags by `step` in each of ten frames, and keeps holding.
+    void pull(float step) {
+        driver.press({0, 0});
+        for (int n = 1; n <= 10; ++n) driver.move_to({0, step * static_cast<float>(n)});
+    }
+
+    KineticScroll scroll{shell, 0, 4000};
+    int taps = 0;
+};
+
+TEST_F(ScrollTest, FollowsThePointerThenCoastsAsFarAsItsSpeedCarries) {
+    pull(-20);
+    EXPECT_FLOAT_EQ(scroll.position(), -200);
+    driver.send(PointerEvent::Release, {0, -220});
+    driver.wait(1);
+    EXPECT_NEAR(scroll.position(), -220 - 1200 * 1200 / (2 * 4000.0), 12);
+    EXPECT_EQ(taps, 0);
+    EXPECT_THAT(host.take_sounds(), testing::Contains("scrollclick").Times(testing::Ge(4)));
+}
+
+TEST_F(ScrollTest, StaysSilentAtItsEndAndStopsDeadAfterASlowDrag) {
+    pull(20);
+    driver.release();
+    driver.wait(1);
+    EXPECT_EQ(scroll.position(), 0);
+    EXPECT_THAT(host.take_sounds(), IsEmpty());
+
+    pull(-1.5F);
+    driver.release();
+    driver.wait(1);
+    EXPECT_FLOAT_EQ(scroll.position(), -15);
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(ScrollTest, ATapCountsHoweverFastThePointerCameAndHoweverShortTheFrames) {
+    driver.move_to({0, 300});
+    driver.tap({0, -300});
+    EXPECT_EQ(taps, 1);
+
+    driver.frame_length = 0;
+    for (int n = 0; n < 5; ++n) driver.frame();
+    driver.drag({0, 0}, {0, -9});
+    EXPECT_EQ(taps, 2);
+    EXPECT_FLOAT_EQ(scroll.position(), -9);
+}
+
+}  // namespace
+}  // namespace quorvel
