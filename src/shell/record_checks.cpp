@@ -25,7 +25,7 @@ bool same_board(const PuzzleState& a, const PuzzleState& b) {
     return a.num_rows == b.num_rows && a.num_cols == b.num_cols && a.cells == b.cells;
 }
 
-void check_start(const PuzzleState& start, int pack_num, int puzzle_num, const PackSource& source) {
+void check_start(const PuzzleState& start, int pack_num) {
     require(start.mode == "puzzle" && start.match_sz == 3, "not a puzzle of this game");
     require(start.num_rows <= max_rows && start.num_cols <= max_cols, "the board is too large");
     require(!is_board_clear(start), "the board is empty");
@@ -33,7 +33,12 @@ void check_start(const PuzzleState& start, int pack_num, int puzzle_num, const P
             "too many colours");
     check_rings_are_whole(start);
     if (start.solution) check_clears_board(start, *start.solution);
-    else require(same_board(start, source.gen_pack_puzzle(pack_num, puzzle_num)), "the solution is missing");
+}
+
+/// A board that could not be cleared would keep every later pack locked.
+void check_solvable(const PuzzleState& start, int pack_num, int puzzle_num, const PackSource& source) {
+    require(start.solution || same_board(start, source.gen_pack_puzzle(pack_num, puzzle_num)),
+            "the solution is missing");
 }
 
 /// Undoing a move reads back only which tiles lost how many rings.
@@ -61,7 +66,8 @@ void check_pack_puzzles(const PackRecord& pack, const PackSource& source) {
         blaming(fmt::format("puzzle {}", ++puzzle_num), [&] {
             require(puzzle.pack_num == pack.pack_num && puzzle.puzzle_num == puzzle_num, "in the wrong slot");
             require(puzzle.undo_stack.empty(), "already played");
-            check_start(puzzle, pack.pack_num, puzzle_num, source);
+            check_start(puzzle, pack.pack_num);
+            check_solvable(puzzle, pack.pack_num, puzzle_num, source);
         });
     }
 }
@@ -74,7 +80,9 @@ void check_puzzle_in_progress(PuzzleState& puzzle, int latest_pack, const PackSo
 
     PuzzleState replay = puzzle;
     if (!puzzle.undo_stack.empty()) replay.cells = puzzle.undo_stack.front().cells;
-    check_start(replay, pack_num, puzzle_num, source);
+    check_start(replay, pack_num);
+    // Later there is a menu button, by which any puzzle can be left and started afresh.
+    if (latest_pack == 1) check_solvable(replay, pack_num, puzzle_num, source);
     for (const UndoStep& step : puzzle.undo_stack) {
         require(step.cells == replay.cells, "an undo step does not follow from the one before");
         require(!step.matches.empty() && same_losses(play_move(replay, step.swap), step.matches),
