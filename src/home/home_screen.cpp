@@ -89,7 +89,8 @@ Routine HomeScreen::live() {
     co_await open_current_pack(false);
     co_await grid_->wait_for_appear_anis();
     const bool all_solved = static_cast<int>(record_.completed.size()) == record_.current_pack.num_puzzles;
-    if (record_.on_newest_pack() && all_solved && record_.latest_pack < max_pack_num) co_await unlock_next_pack();
+    if (record_.on_newest_pack() && all_solved && record_.latest_pack < max_pack_num)
+        co_await unlock_next_pack();
     shell_.save_state();
 
     for (;;) {

@@ -54,7 +54,7 @@ TEST_F(Journey, OfANewPlayer) {
     tap_and_wait(left_button);
     tap_and_wait(band_center(2));
     driver().wait_until([&] { return !home().animating; });
-    open_puzzle(1);
+    open_puzzle(6);
     play(game().state->solution->front());
     const PuzzleState left_off = *game().state;
 
@@ -62,7 +62,7 @@ TEST_F(Journey, OfANewPlayer) {
     EXPECT_EQ(*game().state, left_off);
     EXPECT_THAT(record().hint_levels, ElementsAre(4));
     press_undo();
-    EXPECT_EQ(game().state->cells, record().current_pack.puzzles[0].cells);
+    EXPECT_EQ(game().state->cells, record().current_pack.puzzles[5].cells);
     EXPECT_THAT(host.take_sounds(), IsEmpty());
     EXPECT_EQ(host.printed.str(), "");
 }

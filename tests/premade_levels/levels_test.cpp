@@ -97,6 +97,10 @@ TEST(PremadePacks, NameEachLevelOnceAndOnlyWhereItCanBePlayed) {
                 << "pack 1 has colours for two codes";
         }
     }
+    for_each_level([&](const PuzzleState& level, const fs::path&) {
+        EXPECT_EQ(uses.count(level.name), level.solution ? 1U : 0U)
+            << "every level with a solution is played";
+    });
 }
 
 }  // namespace

@@ -216,21 +216,25 @@ TEST_F(RecordStore, DamageCostsOnlyThePieceThatItIsIn) {
     }
 }
 
-TEST_F(RecordStore, APuzzleThatItsPackCouldNotShowOrThatCannotBeWonIsDropped) {
+TEST_F(RecordStore, APuzzleThatItsPackCouldNotShowOrThatTrapsThePlayerIsDropped) {
     const struct {
         int pack_num;
         std::string board;
         const char* solution;
         bool kept;
+        int latest_pack = 2;  // While it is 1 there is no menu button to leave a puzzle by.
     } cases[]{
         {2, "1 1 2 1 2 2 3 3 3", "1,3R", true},
         {1, "1 1 2 1 2 2 3 3 3", "1,3R", false},
         {2, "1 1 2 1 2 2 . . . . . . . . . . . . . . .", "1,3R", false},
         {2, "1 1 2 1 2 2,0,2,2", "1,3R", false},
-        {2, "1 2", nullptr, false},
+        {2, "1 2", nullptr, true},
+        {1, "1 2", nullptr, false, 1},
     };
     GlobalState state = mid_game();
     for (const auto& c : cases) {
+        state.latest_pack = c.latest_pack;
+        state.current_pack = {.pack_num = c.latest_pack};
         PuzzleState& puzzle = *state.in_progress_game = board_from_text(c.board);
         puzzle.pack_num = c.pack_num;
         puzzle.puzzle_num = 1;
