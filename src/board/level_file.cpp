@@ -11,6 +11,11 @@
 #include "runtime/data/table_text.hpp"
 
 namespace quorvel {
+namespace {
+
+std::string premade_path(std::string_view name) { return "premade_levels/" + level_file_name(name); }
+
+}  // namespace
 
 bool is_level_name(std::string_view name) {
     return name.size() == 4 &&
@@ -23,13 +28,21 @@ void check_level_name(std::string_view name) {
     throw DataError("the level name " + quoted + " is not four capital letters");
 }
 
+std::string read_level_name(const Json& value) {
+    std::string name = read_string(value);
+    check_level_name(name);
+    return name;
+}
+
 std::string level_file_name(std::string_view name) {
     check_level_name(name);
     return std::string(name) + ".level";
 }
 
+bool level_exists(const DataFiles& files, std::string_view name) { return files.exists(premade_path(name)); }
+
 PuzzleState load_level(const DataFiles& files, std::string_view name) {
-    return read_level_file(files.path("premade_levels/" + level_file_name(name)));
+    return read_level_file(files.path(premade_path(name)));
 }
 
 std::vector<std::string> puzzle_levels(const DataFiles& files) {

@@ -15,9 +15,12 @@ namespace quorvel {
 /// Four capital letters.
 bool is_level_name(std::string_view name);
 void check_level_name(std::string_view name);
+std::string read_level_name(const Json& value);
 
 /// "AABA.level". The name is checked first, so that it cannot lead out of a folder.
 std::string level_file_name(std::string_view name);
+
+bool level_exists(const DataFiles& files, std::string_view name);
 
 /// A fresh record of one of the levels in premade_levels/.
 PuzzleState load_level(const DataFiles& files, std::string_view name);

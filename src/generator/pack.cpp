@@ -29,12 +29,6 @@ auto numbered(Read read_entry) {
     };
 }
 
-std::string read_level_name(const Json& value) {
-    std::string name = read_string(value);
-    check_level_name(name);
-    return name;
-}
-
 PremadePacks read_pack_list(const DataFiles& files) {
     const Json list = files.read_json(pack_list_file);
     return blaming(files.path(pack_list_file).string(),

@@ -73,6 +73,12 @@ std::string read_required_file(const fs::path& path) {
     return std::move(*bytes);
 }
 
+void make_folder(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) fail("make the folder", path, error.value());
+}
+
 void write_file(const fs::path& path, std::string_view bytes) {
     // Named after the process, so that two running programs never write into one draft.
     const fs::path draft = fmt::format("{}.{}.tmp", path.string(), ::getpid());

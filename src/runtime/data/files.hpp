@@ -30,6 +30,9 @@ std::optional<std::string> read_file(const std::filesystem::path& path);
 /// Like read_file, but a missing file is a DataError too.
 std::string read_required_file(const std::filesystem::path& path);
 
+/// With the folders above it, unless it is there already. Throws DataError.
+void make_folder(const std::filesystem::path& path);
+
 /// Whatever happens meanwhile, a crash or a full disk, the file holds either its old bytes or all the new
 /// ones, and on return they are on the disk. Throws DataError.
 void write_file(const std::filesystem::path& path, std::string_view bytes);

@@ -1,7 +1,5 @@
 #include "runtime/data/storage.hpp"
 
-#include <fmt/core.h>
-
 #include "runtime/data/files.hpp"
 
 namespace quorvel {
@@ -9,10 +7,7 @@ namespace quorvel {
 std::optional<std::string> FileStorage::load(const std::string& name) { return read_file(location(name)); }
 
 void FileStorage::save(const std::string& name, std::string_view text) {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error)
-        throw DataError(fmt::format("cannot make the folder {}: {}", folder_.string(), error.message()));
+    make_folder(folder_);
     write_file(location(name), text);
 }
 
