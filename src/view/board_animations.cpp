@@ -119,10 +119,9 @@ void set_blink(BoardView& view, Tile tile, bool flash) {
     view.set_ring_colors(ring);
     if (!flash) return;
     const Ring codes = get_ring(view.state, tile.row, tile.col, 1);
-    // A pattern that is dark anyway flashes light.
-    const bool dark_pattern = brightness(view.looks.of(codes[Left]).color2) < 0.4F;
+    const Color color = contrasting(view.looks.of(codes[Left]).color2);
     for (const Side side : all_sides)
-        if (color_is_fixed(codes[side])) view.set_side_color2(ring, side, dark_pattern ? white : black);
+        if (color_is_fixed(codes[side])) view.set_side_color2(ring, side, color);
 }
 
 }  // namespace

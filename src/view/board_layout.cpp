@@ -5,7 +5,6 @@
 namespace quorvel {
 namespace {
 
-constexpr vec2 largest_board{340, 480};
 constexpr float largest_tile_r = 32;
 
 /// An endless board leaves room above it for a score.
@@ -13,9 +12,10 @@ constexpr vec2 endless_board_center{0, -40};
 
 }  // namespace
 
-BoardLayout::BoardLayout(const PuzzleState& state) : num_rows(state.num_rows), num_cols(state.num_cols) {
+BoardLayout::BoardLayout(const PuzzleState& state, vec2 room)
+    : num_rows(state.num_rows), num_cols(state.num_cols) {
     const vec2 tiles(num_cols, num_rows);
-    const vec2 fitting_r = largest_board / tiles / 2.0F;
+    const vec2 fitting_r = room / tiles / 2.0F;
     tile_r = std::min({largest_tile_r, fitting_r.x, fitting_r.y});
     area = Rect::around(state.mode == "inf" ? endless_board_center : vec2(0), 2 * tile_r * tiles);
 }

@@ -9,7 +9,10 @@ namespace quorvel {
 
 /// Where a puzzle's tiles lie in the window. They touch, and are as large as fits.
 struct BoardLayout {
-    explicit BoardLayout(const PuzzleState& state);
+    /// The most that a board takes of the game's window.
+    static constexpr vec2 largest_board{340, 480};
+
+    explicit BoardLayout(const PuzzleState& state, vec2 room = largest_board);
 
     vec2 get_board_center(Tile tile) const;
 

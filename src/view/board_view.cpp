@@ -52,9 +52,9 @@ std::shared_ptr<Translate> at_depth(float z, NodePtr child) {
 BoardView::BoardView(Stage& stage, PuzzleState& puzzle)
     : BoardView(stage, puzzle, pack_looks(stage.shell, puzzle)) {}
 
-BoardView::BoardView(Stage& stage, PuzzleState& puzzle, BoardLooks board_looks)
+BoardView::BoardView(Stage& stage, PuzzleState& puzzle, BoardLooks board_looks, vec2 room)
     : state(puzzle),
-      layout(puzzle),
+      layout(puzzle, room),
       looks(std::move(board_looks)),
       stage_(stage),
       quads_(

@@ -26,7 +26,8 @@ class BoardView {
 public:
     /// The puzzle must outlive the view, and keep its size.
     BoardView(Stage& stage, PuzzleState& puzzle);
-    BoardView(Stage& stage, PuzzleState& puzzle, BoardLooks board_looks);
+    BoardView(Stage& stage, PuzzleState& puzzle, BoardLooks board_looks,
+              vec2 room = BoardLayout::largest_board);
     BoardView(const BoardView&) = delete;
     BoardView& operator=(const BoardView&) = delete;
 
@@ -44,6 +45,9 @@ public:
     /// A ring has the colours of its left side's code all round, until one side is given another.
     void set_ring_colors(RingPlace ring);
     void set_side_color2(RingPlace ring, Side side, vec3 color);
+
+    /// For whoever paints a ring in a way of their own. That lasts until its tile is refreshed.
+    RingQuads ring_quads(RingPlace ring);
 
     /// Renders the shadow map if the board has changed or moved since it last did.
     void refresh_shadows();
@@ -67,7 +71,6 @@ public:
     std::shared_ptr<Render> board_prog;
 
 private:
-    RingQuads ring_quads(RingPlace ring);
     bool is_empty(RingPlace ring) const { return ring_is_empty(state, ring.row, ring.col, ring.k); }
     void build_nodes();
 

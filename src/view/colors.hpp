@@ -37,4 +37,7 @@ constexpr float brightness(vec3 c) {
     return std::max({c.y, 0.8F * c.y + 0.2F * c.x, 0.33F * (c.x + c.y + c.z)});
 }
 
+/// Black or white, whichever shows on a colour.
+constexpr Color contrasting(vec3 c) { return brightness(c) < 0.4F ? white : black; }
+
 }  // namespace quorvel

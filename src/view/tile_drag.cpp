@@ -28,7 +28,8 @@ void TileDrag::pick_target(PuzzleState& state, vec2 travel) {
 
     const Move move{tile_.row, tile_.col, neighbour.row, neighbour.col};
     const std::optional<SwapPairs> swap_pairs = tiles_swappable(state, move);
-    target_ = PendingMove{move, swap_pairs, detect_move_matches(state, swap_pairs)};
+    target_ = PendingMove{move, swap_pairs};
+    if (matches_ == FindMatches) target_->pending_matches = detect_move_matches(state, swap_pairs);
     move_dir_ = direction;
 }
 

@@ -13,9 +13,11 @@ inline constexpr float commit_amount = 0.5F;
 /// drag.
 class TileDrag {
 public:
+    enum Matches { FindMatches, IgnoreMatches };
+
     /// `move_length` is the travel that turns the tiles all the way.
-    TileDrag(Tile tile, vec2 start_pos, float move_length)
-        : tile_(tile), start_pos_(start_pos), move_length_(move_length) {}
+    TileDrag(Tile tile, vec2 start_pos, float move_length, Matches matches = FindMatches)
+        : tile_(tile), start_pos_(start_pos), move_length_(move_length), matches_(matches) {}
 
     /// Picks the target if there is none yet, and poses the tiles for where the pointer is.
     void follow(BoardView& view, vec2 pointer);
@@ -32,6 +34,7 @@ private:
     Tile tile_;
     vec2 start_pos_;
     float move_length_;
+    Matches matches_;
     std::optional<PendingMove> target_;
     vec2 move_dir_{0};
     float move_amt_ = 0;
