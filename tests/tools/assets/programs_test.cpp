@@ -1,15 +1,9 @@
 // The built programs, as a shell sees them.
 
-#include <cstdlib>
-#include <string>
-
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include "runtime/data/files.hpp"
-#include "support/temp_folder.hpp"
+#include "support/run_program.hpp"
 
 namespace quorvel {
 namespace {
@@ -32,16 +26,13 @@ TEST(AssetPrograms, PrintTheirResultOrOneLineOfComplaint) {
         {"gen_tiles", 1, "", "gen_tiles: [^\n]*tile_templates/bg.png[^\n]*\n"},
         {"word_count >/dev/full", 1, "", "word_count: cannot write to standard output\n"},
     };
-    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const TempFolder folder;
     for (const auto& [command, status, output, complaint] : cases) {
         SCOPED_TRACE(command);
-        const std::string line = fmt::format("cd '{}' && ('{}'/{}) >out 2>err", folder.path().string(),
-                                             programs.string(), command);
-        const int result = std::system(line.c_str());
-        EXPECT_EQ(WEXITSTATUS(result), status);
-        EXPECT_THAT(read_required_file(folder.path() / "out"), testing::MatchesRegex(output));
-        EXPECT_THAT(read_required_file(folder.path() / "err"), testing::MatchesRegex(complaint));
+        const ProgramResult result = run_program(command, folder.path());
+        EXPECT_EQ(result.status, status);
+        EXPECT_THAT(result.output, testing::MatchesRegex(output));
+        EXPECT_THAT(result.complaint, testing::MatchesRegex(complaint));
     }
 }
 

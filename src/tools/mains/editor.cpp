@@ -1,0 +1,13 @@
+#include "tools/editor/editor.hpp"
+
+#include "tools/run_windowed.hpp"
+
+int main(int argc, char** argv) {
+    using namespace quorvel;
+    const auto edit = [](Stage& stage, const std::vector<std::string>& args) {
+        FileStorage storage = draft_storage();
+        Editor editor(stage, storage, args.empty() ? std::nullopt : std::optional(args.front()));
+        stage.shell.window.run();
+    };
+    return run_windowed("editor", argc, argv, edit, editor_window);
+}

@@ -1,0 +1,10 @@
+#include "tools/generator/trial.hpp"
+#include "tools/run_windowed.hpp"
+
+int main(int argc, char** argv) {
+    using namespace quorvel;
+    return run_windowed("test_puzzlegen", argc, argv, [](Stage& stage, const std::vector<std::string>&) {
+        GeneratorTrial trial(stage, gen_test_puzzle);
+        stage.shell.window.run();
+    });
+}
