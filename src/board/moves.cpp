@@ -27,7 +27,7 @@ bool ring_indices_swappable(const PuzzleState& state, int index1, int index2) {
 }
 
 /// The other rings of a ring's entanglement group, at any level.
-std::vector<int> find_entangled_partners(const PuzzleState& state, int index) {
+std::vector<int> find_entangled_ring_indices_from_index(const PuzzleState& state, int index) {
     std::vector<int> partners;
     const Code code = left_code(state, index);
     if (!color_is_entangled(code)) return partners;
@@ -46,11 +46,11 @@ bool collides(const SwapPairs& set, int source) {
     return set.has_target(source) || set.has_source(source + set.offset);
 }
 
-bool pull_entangled(const PuzzleState& state, SwapPairs& set, int source);
+bool find_entangled_swap_pairs_transitive(const PuzzleState& state, SwapPairs& set, int source);
 
 /// Makes every partner of the ring at `index` move by `step`, which is with the drag or against it.
 bool pull_partners(const PuzzleState& state, SwapPairs& set, int index, int step) {
-    for (const int partner : find_entangled_partners(state, index)) {
+    for (const int partner : find_entangled_ring_indices_from_index(state, index)) {
         const int landing = partner + step;
         if (!within_cells(state, landing)) return false;
         if (!are_neighbours(decode_ring_index(state, partner).tile(),
@@ -65,14 +65,15 @@ bool pull_partners(const PuzzleState& state, SwapPairs& set, int index, int step
         if (get_index_k(state, landing) > 1 && left_code(state, landing - ring_stride) == 0) return false;
 
         set.pairs.push_back({source, source + set.offset});
-        if (color_is_entangled(left_code(state, landing)) && !pull_entangled(state, set, source))
+        if (color_is_entangled(left_code(state, landing)) &&
+            !find_entangled_swap_pairs_transitive(state, set, source))
             return false;
     }
     return true;
 }
 
 /// Adds every pair that entanglement ties to a pair of the set. A failure leaves some of them added.
-bool pull_entangled(const PuzzleState& state, SwapPairs& set, int source) {
+bool find_entangled_swap_pairs_transitive(const PuzzleState& state, SwapPairs& set, int source) {
     return pull_partners(state, set, source, set.offset) &&
            pull_partners(state, set, source + set.offset, -set.offset);
 }
@@ -81,7 +82,7 @@ bool pull_entangled(const PuzzleState& state, SwapPairs& set, int source) {
 bool try_add_pair(const PuzzleState& state, SwapPairs& set, int source) {
     const std::size_t size_before = set.size();
     set.pairs.push_back({source, source + set.offset});
-    if (pull_entangled(state, set, source) && !collides(set, source)) return true;
+    if (find_entangled_swap_pairs_transitive(state, set, source) && !collides(set, source)) return true;
     set.pairs.resize(size_before);
     return false;
 }
@@ -98,6 +99,17 @@ Ring turned_over(Ring ring, bool between_rows) {
     if (between_rows) std::swap(ring[Top], ring[Bottom]);
     else std::swap(ring[Left], ring[Right]);
     return ring;
+}
+
+void do_swap(PuzzleState& state, int index1, int index2) {
+    const bool between_rows = decode_ring_index(state, index1).row != decode_ring_index(state, index2).row;
+    const Ring leaving = ring_at(state, index1);
+    set_ring_at(state, index1, turned_over(ring_at(state, index2), between_rows));
+    set_ring_at(state, index2, turned_over(leaving, between_rows));
+}
+
+bool move_has_matches(PuzzleState& state, Tile from, Tile to) {
+    return !detect_move_matches(state, tiles_swappable(state, from.row, from.col, to.row, to.col)).empty();
 }
 
 }  // namespace
@@ -128,13 +140,7 @@ std::optional<SwapPairs> find_swap_pairs(const PuzzleState& state, int index1, i
 }
 
 void swap_cells(PuzzleState& state, const SwapPairs& swap_pairs) {
-    for (const auto [source, target] : swap_pairs) {
-        const bool between_rows =
-            decode_ring_index(state, source).row != decode_ring_index(state, target).row;
-        const Ring leaving = ring_at(state, source);
-        set_ring_at(state, source, turned_over(ring_at(state, target), between_rows));
-        set_ring_at(state, target, turned_over(leaving, between_rows));
-    }
+    for (const auto [source, target] : swap_pairs) do_swap(state, source, target);
 }
 
 void apply_swap(PuzzleState& state, const Move& move) {
@@ -164,12 +170,8 @@ bool are_feasible_moves(const PuzzleState& state) {
     PuzzleState trial = state;
     bool feasible = false;
     for_each_tile(state, [&](Tile tile) {
-        for (const Tile next : {neighbour(tile, Right), neighbour(tile, Bottom)}) {
-            if (feasible || !on_board(state, next)) continue;
-            feasible =
-                !detect_move_matches(trial, tiles_swappable(trial, tile.row, tile.col, next.row, next.col))
-                     .empty();
-        }
+        for (const Tile next : {neighbour(tile, Right), neighbour(tile, Bottom)})
+            feasible = feasible || (on_board(state, next) && move_has_matches(trial, tile, next));
     });
     return feasible;
 }

@@ -13,6 +13,11 @@ void restore_goals(PuzzleState& state, const UndoStep& step) {
     state.extra = ExtraFields(std::move(fields));
 }
 
+void do_undo(PuzzleState& state, const UndoStep& step) {
+    if (state.mode == "puzzle" || state.mode == "adventure") state.cells = step.cells;
+    if (state.mode == "adventure") restore_goals(state, step);
+}
+
 }  // namespace
 
 void push_undo_step(PuzzleState& state, const Move& move, const std::vector<MatchRecord>& matches) {
@@ -22,9 +27,14 @@ void push_undo_step(PuzzleState& state, const Move& move, const std::vector<Matc
 std::vector<MatchRecord> undo_move(PuzzleState& state) {
     UndoStep step = std::move(state.undo_stack.back());
     state.undo_stack.pop_back();
-    if (state.mode == "puzzle" || state.mode == "adventure") state.cells = std::move(step.cells);
-    if (state.mode == "adventure") restore_goals(state, step);
+    do_undo(state, step);
     return std::move(step.matches);
+}
+
+PuzzleState start_position(PuzzleState state) {
+    if (!state.undo_stack.empty()) do_undo(state, state.undo_stack.front());
+    state.undo_stack.clear();
+    return state;
 }
 
 }  // namespace quorvel

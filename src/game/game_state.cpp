@@ -65,6 +65,24 @@ void add_caption(GameState& gs, const TutorialText& caption) {
     }
 }
 
+void init_game_graphics(GameState& gs, bool no_ani) {
+    gs.append(gs.view.board_node);
+    if (!no_ani) {
+        gs.view.board_node->position.x = gs.shell.window.bounds().width();
+        gs.running_ani = true;
+        gs.run(slide_board_in(gs));
+    }
+    gs.view.refresh_shadows();
+
+    if (gs.shell.global_state.show_debug_names) add_level_name(gs);
+    if (gs.play.on_menu) add_menu_button(gs);
+    gs.append(gs.undo_button);
+    if (!gs.state->undo_stack.empty()) gs.undo_button->fade_in(slow_fade);
+    if (gs.play.caption) add_caption(gs, *gs.play.caption);
+    if (gs.play.recorded) offer_help(gs);
+    set_undo_pulse(gs);
+}
+
 }  // namespace
 
 GameState::GameState(Stage& game_stage, std::shared_ptr<PuzzleState> puzzle, Play handed)
@@ -83,21 +101,7 @@ void init_game(Stage& stage, std::shared_ptr<PuzzleState> state, Play play, bool
     const auto screen = std::make_shared<GameState>(stage, std::move(state), std::move(play));
     GameState& gs = *screen;
 
-    gs.append(gs.view.board_node);
-    if (!no_ani) {
-        gs.view.board_node->position.x = gs.shell.window.bounds().width();
-        gs.running_ani = true;
-        gs.run(slide_board_in(gs));
-    }
-    gs.view.refresh_shadows();
-
-    if (gs.shell.global_state.show_debug_names) add_level_name(gs);
-    if (gs.play.on_menu) add_menu_button(gs);
-    gs.append(gs.undo_button);
-    if (!gs.state->undo_stack.empty()) gs.undo_button->fade_in(slow_fade);
-    if (gs.play.caption) add_caption(gs, *gs.play.caption);
-    if (gs.play.recorded) offer_help(gs);
-    set_undo_pulse(gs);
+    init_game_graphics(gs, no_ani);
 
     // Late, so that it follows the buttons, the toggle and the hand within each frame.
     gs.run_late(every_frame([&gs] { game_update(gs); }));

@@ -13,8 +13,7 @@ constexpr float toggle_icon_scale = 0.45F;
 
 const SolutionStep* step_on_show(const GameState& gs) {
     const auto& solution = gs.state->solution;
-    if (!solution || !gs.solution_step || *gs.solution_step > static_cast<int>(solution->size()))
-        return nullptr;
+    if (!solution || !gs.solution_step || *gs.solution_step > std::ssize(*solution)) return nullptr;
     return &(*solution)[*gs.solution_step - 1];
 }
 

@@ -42,24 +42,25 @@ HomeScreen::HomeScreen(Home& home)
       scrollarea_(append(translate({0, 0}, list_))),
       scroll_(shell_, first_scroll_position(shell_, *list_), decel),
       levels_group_(translate({0, -PackList::expanded_height / 2})) {
-    add_title_area();
+    append(title_overlay());
     add_buttons();
     show_list();
     run(live());
     run_late(every_frame([this] { show_list(); }));
 }
 
-void HomeScreen::add_title_area() {
+NodePtr HomeScreen::title_overlay() const {
     const Rect& bounds = shell_.window.bounds();
     const float bottom = title_bottom();
-    append(rect_node({bounds.left, bottom, bounds.right, bounds.top + title_h}, colors::ui_white));
-    const auto tear = append(place({0, bottom - tear_below_title}, sprite_node(shell_.sprites["tear"]),
-                                   bounds.width() / tear_span));
-    // In a wide window it is stretched only across, or it would hang far down over the list.
+    const auto paper = rect_node({bounds.left, bottom, bounds.right, bounds.top + title_h}, colors::ui_white);
+    const auto title = sprite_node(shell_.sprites["title"], colors::ui_black);
+    const auto tear = place({0, bottom - tear_below_title}, sprite_node(shell_.sprites["tear"]),
+                            bounds.width() / tear_span);
+
+    // In a wide window the tear is stretched only across, or it would hang far down over the list.
     float& tear_height = tear->find<Scale>()->scale.y;
     tear_height = std::min(tear_height, art_scale);
-    append(place({0, bottom + title_h / 2}, sprite_node(shell_.sprites["title"], colors::ui_black),
-                 title_scale));
+    return group(paper, tear, place({0, bottom + title_h / 2}, title, title_scale));
 }
 
 void HomeScreen::add_buttons() {
@@ -88,7 +89,7 @@ void HomeScreen::show_list() {
 Routine HomeScreen::live() {
     co_await open_current_pack(false);
     co_await grid_->wait_for_appear_anis();
-    const bool all_solved = static_cast<int>(record_.completed.size()) == record_.current_pack.num_puzzles;
+    const bool all_solved = std::ssize(record_.completed) == record_.current_pack.num_puzzles;
     if (record_.on_newest_pack() && all_solved && record_.latest_pack < max_pack_num)
         co_await unlock_next_pack();
     shell_.save_state();

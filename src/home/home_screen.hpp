@@ -16,7 +16,7 @@ public:
     bool animating = false;  ///< It is sliding in or switching packs, so the list and the settings wait.
 
 private:
-    void add_title_area();
+    NodePtr title_overlay() const;
     void add_buttons();
     void show_list();
 

@@ -80,7 +80,7 @@ Band PackList::make_band(int pack_num) {
     const PackColors colors = get_bg_pattern_colors(rand, pack_num);
 
     // An open band shows its puzzles where the marker would be.
-    const Color color = openings_.count(pack_num) ? colors.ui_transparent : colors.ui_opaque;
+    const Color color = openings_.contains(pack_num) ? colors.ui_transparent : colors.ui_opaque;
     const auto marker = translate(marker_at);
     if (pack_num > record.latest_pack) marker->append(lock_marker(shell_, color));
     else if (pack_num == record.latest_pack)

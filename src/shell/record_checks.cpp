@@ -6,6 +6,7 @@
 
 #include "board/checks.hpp"
 #include "board/moves.hpp"
+#include "board/undo.hpp"
 #include "runtime/data/files.hpp"
 
 namespace quorvel {
@@ -78,8 +79,7 @@ void check_puzzle_in_progress(PuzzleState& puzzle, int latest_pack, const PackSo
     require(pack_num >= 1 && pack_num <= latest_pack, "not of an open pack");
     require(puzzle_num >= 1 && puzzle_num <= puzzles_per_pack, "not in a slot of its pack");
 
-    PuzzleState replay = puzzle;
-    if (!puzzle.undo_stack.empty()) replay.cells = puzzle.undo_stack.front().cells;
+    PuzzleState replay = start_position(puzzle);
     check_start(replay, pack_num);
     // Later there is a menu button, by which any puzzle can be left and started afresh.
     if (latest_pack == 1) check_solvable(replay, pack_num, puzzle_num, source);

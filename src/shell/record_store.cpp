@@ -1,6 +1,5 @@
 #include "shell/record_store.hpp"
 
-#include <algorithm>
 #include <ostream>
 
 #include <fmt/core.h>
@@ -26,11 +25,9 @@ std::string keep_damaged_copy(StateStorage& storage, const std::string& text) {
 /// A clear board offers no move, so it cannot be resumed; but it was solved.
 void credit_solved_puzzle(GlobalState& global_state) {
     const std::shared_ptr<PuzzleState> puzzle = std::move(global_state.in_progress_game);
-    std::vector<int>& completed = global_state.completed;
-    if (puzzle->pack_num == global_state.latest_pack &&
-        std::count(completed.begin(), completed.end(), puzzle->puzzle_num) == 0) {
-        completed.push_back(puzzle->puzzle_num.value());
-    }
+    const int puzzle_num = puzzle->puzzle_num.value();
+    if (puzzle->pack_num == global_state.latest_pack && !contains(global_state.completed, puzzle_num))
+        global_state.completed.push_back(puzzle_num);
 }
 
 /// A solved puzzle is credited to the current pack and followed by one of its puzzles, and the player may

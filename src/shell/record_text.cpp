@@ -60,10 +60,6 @@ void migrate_older_layout(Json& record) {
     }
 }
 
-bool contains(const std::vector<int>& list, int number) {
-    return std::find(list.begin(), list.end(), number) != list.end();
-}
-
 /// Reads a record piece by piece, so that a damaged piece costs nothing but itself.
 class Salvager {
 public:

@@ -168,12 +168,9 @@ Routine turn_tiles(BoardView& view, PendingMove move, float from, float to) {
 void swap_tiles(BoardView& view, const std::optional<SwapPairs>& swap_pairs) {
     if (!swap_pairs) return;
     swap_cells(view.state, *swap_pairs);
-    for (const SwapPair& pair : *swap_pairs) {
-        for (const int index : {pair.source, pair.target}) {
-            const RingPlace ring = decode_ring_index(view.state, index);
-            view.refresh_tile_uvs_and_verts({ring.row, ring.col});
-        }
-    }
+    for (const SwapPair& pair : *swap_pairs)
+        for (const int index : {pair.source, pair.target})
+            view.refresh_tile_uvs_and_verts(decode_ring_index(view.state, index).tile());
 }
 
 void reset_tile(BoardView& view, Tile tile) {
@@ -193,7 +190,7 @@ void undo(BoardView& view) {
 }
 
 void undo_all(BoardView& view) {
-    while (!view.state.undo_stack.empty()) undo_move(view.state);
+    view.state = start_position(view.state);
     view.refresh_board();
 }
 

@@ -1,7 +1,6 @@
 #include "view/board_looks.hpp"
 
-#include <set>
-
+#include "board/undo.hpp"
 #include "view/colors.hpp"
 
 namespace quorvel {
@@ -20,10 +19,7 @@ Look look_of(const std::map<Code, Look>& looks, Code code) {
 }  // namespace
 
 std::vector<Code> compute_required_colors(const PuzzleState& state) {
-    const std::vector<Code>& cells = state.undo_stack.empty() ? state.cells : state.undo_stack.front().cells;
-    std::set<Code> codes(cells.begin(), cells.end());
-    codes.erase(0);
-    return {codes.begin(), codes.end()};
+    return distinct_codes(start_position(state));
 }
 
 BoardLooks pack_looks(Shell& shell, const PuzzleState& state) {

@@ -100,15 +100,14 @@ void BoardView::refresh_tile_uvs_and_verts(Tile tile) {
 }
 
 void BoardView::refresh_board() {
-    for (int row = 1; row <= state.num_rows; ++row)
-        for (int col = 1; col <= state.num_cols; ++col) refresh_tile_uvs_and_verts({row, col});
+    for_each_tile(state, [this](Tile tile) { refresh_tile_uvs_and_verts(tile); });
 }
 
 RingBounds BoardView::rest_bounds(RingPlace ring) const {
     const auto half_size = [this](int bands) {
         return layout.tile_r * static_cast<float>(bands) / static_cast<float>(state.depth);
     };
-    return {layout.get_board_center({ring.row, ring.col}), half_size(state.depth - ring.k + 1),
+    return {layout.get_board_center(ring.tile()), half_size(state.depth - ring.k + 1),
             half_size(state.depth - ring.k)};
 }
 

@@ -77,6 +77,13 @@ RingStrip resting_strip(float start, int depth, int k) {
     return {s_in, low, high, low + step, high - step, start + strip_height / 2};
 }
 
+/// Only the ranges of t are blended.
+RingStrip mix_uvs(const RingStrip& from, RingStrip to, float weight) {
+    for (const auto t : {&RingStrip::t1, &RingStrip::t2, &RingStrip::t1_i, &RingStrip::t2_i})
+        to.*t = glm::mix(from.*t, to.*t, weight);
+    return to;
+}
+
 }  // namespace
 
 void set_ring_verts(RingQuads quads, const RingBounds& bounds) {
@@ -102,12 +109,7 @@ RingStrip ring_strip(float start, int depth, int k, float growth) {
     const float mid = to.mid_t;
     const RingStrip from =
         k < depth ? resting_strip(start, depth, k + 1) : RingStrip{0, mid, mid, mid, mid, mid};
-    return {to.s_in,
-            glm::mix(from.t1, to.t1, growth),
-            glm::mix(from.t2, to.t2, growth),
-            glm::mix(from.t1_i, to.t1_i, growth),
-            glm::mix(from.t2_i, to.t2_i, growth),
-            mid};
+    return mix_uvs(from, to, growth);
 }
 
 void set_ring_uvs(RingQuads quads, const std::array<RingStrip, 4>& strips) {

@@ -43,11 +43,8 @@ void Texture::upload(unsigned format, const void* pixels, Sampling sampling) {
 TexturePtr load_texture(const DataFiles& files, const std::string& name, Image::Format format,
                         Sampling sampling) {
     const std::string png = files.read(name);
-    try {
-        return std::make_shared<Texture>(decode_png(png, format), sampling);
-    } catch (const DataError& error) {
-        throw DataError(files.path(name).string() + ": " + error.what());
-    }
+    const Image image = blaming(files.path(name).string(), [&] { return decode_png(png, format); });
+    return std::make_shared<Texture>(image, sampling);
 }
 
 Rect texture_rect(const Texture& texture, vec2 corner, vec2 size) {
