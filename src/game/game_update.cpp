@@ -19,7 +19,8 @@ void save(GameState& gs) {
 
 void end_move(GameState& gs) {
     if (gs.is_clear) return gs.play.on_cleared(*gs.state);
-    gs.undo_button->fade_in(UndoButton::quick_fade);
+    // Only mode "puzzle" keeps a history, and a draft being play-tested may be of another.
+    if (!gs.state->undo_stack.empty()) gs.undo_button->fade_in(UndoButton::quick_fade);
     set_undo_pulse(gs);
     save(gs);
 }
@@ -29,7 +30,7 @@ void apply_move(GameState& gs, const PendingMove& move) {
     swap_tiles(gs.view, move.swap_pairs);
     track_solution(gs, move.move);
     gs.is_clear = resolve_matches(gs.view, move.pending_matches, [&gs] { end_move(gs); });
-    if (gs.is_clear) gs.undo_button->fade_out();
+    if (gs.is_clear) gs.undo_button->fade_to_white();
     gs.shell.sounds.play_disappear(gs);
 }
 

@@ -16,6 +16,7 @@ public:
 
     void fade_in(double seconds) { fade(palette_.ui_opaque, seconds); }
     void fade_out() { fade(palette_.ui_transparent, quick_fade); }
+    void fade_to_white() { fade(transparent(white), quick_fade); }
 
     void start_pulse();
     void show_tip();

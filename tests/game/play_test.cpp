@@ -281,6 +281,18 @@ TEST_F(PlayTest, APlayTestLeavesTheRecordAloneAndCanAlwaysBeLeft) {
     EXPECT_THAT(record().completed, IsEmpty());
 }
 
+TEST_F(PlayTest, ALevelWithoutAHistoryShowsNoUndoButton) {
+    start();
+    PuzzleState level = board_from_text(plain);
+    level.mode = "adventure";
+    test_puzzle(app().stage, level, [] {});
+    settle();
+    play(first_move);
+    driver().wait(0.3);
+    EXPECT_NE(board(), plain);
+    EXPECT_EQ(game().undo_button->find<Picture>()->color.a, 0);
+}
+
 TEST_F(PlayTest, TheRecorderWritesThePlayedMovesIntoTheLevelFile) {
     const TempFolder folder;
     PuzzleState level = board_from_text(one_move);
