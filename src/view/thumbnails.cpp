@@ -17,9 +17,9 @@ constexpr float view_margins = 25;
 constexpr int cell_size = 200;
 constexpr int atlas_columns = 8;
 
-/// A target has no multisampling. Drawn this many times too large and halved down to size, a thumbnail gets
-/// smooth edges and an even pattern.
-constexpr int oversampling = 4;
+/// A target has no multisampling. Drawn at twice its size and then halved, a thumbnail gets smooth edges and
+/// an even pattern.
+constexpr int oversampling = 2;
 
 ivec2 atlas_size(int puzzles) { return ivec2(atlas_columns, puzzles / atlas_columns + 1) * cell_size; }
 
@@ -32,12 +32,6 @@ AtlasSprite atlas_sprite(const PixelRect& cell, ivec2 image_size) {
     const glm::dvec2 low = glm::dvec2(cell.x, cell.y) / glm::dvec2(image_size);
     const glm::dvec2 high = glm::dvec2(cell.x + cell_size, cell.y + cell_size) / glm::dvec2(image_size);
     return {low.x, low.y, high.x, high.y, 0, 0, cell_size, cell_size, cell_size, cell_size};
-}
-
-void draw_scaled(Window& window, TexturePtr texture, RenderTarget& target, std::optional<PixelRect> area) {
-    const Rect whole{0, 0, 1, 1};
-    const auto picture = sprite_node({std::move(texture), whole, {2, 2}});
-    window.render(*bind_uniforms({{"P", mat4(1)}}, render_with({.viewport = area}, picture)), target);
 }
 
 Routine gen_thumbnail_atlas(Stage& stage, PackRecord& pack) {
@@ -83,15 +77,12 @@ void render_thumbnail(Stage& stage, PuzzleState puzzle, RenderTarget& target, Pi
     frame_as_thumbnail(stage, view);
 
     Window& window = stage.shell.window;
-    TexturePtr larger;
-    for (int factor = oversampling; factor > 1; factor /= 2) {
-        RenderTarget step(ivec2(square.width, square.height) * factor);
-        step.clear(Color(0));
-        if (larger) draw_scaled(window, larger, step, std::nullopt);
-        else window.render(*view.board_node, step);
-        larger = step.texture();
-    }
-    draw_scaled(window, larger, target, square);
+    RenderTarget large(ivec2(square.width, square.height) * oversampling);
+    large.clear(Color(0));
+    window.render(*view.board_node, large);
+
+    const auto picture = sprite_node({large.texture(), {0, 0, 1, 1}, {2, 2}});
+    window.render(*bind_uniforms({{"P", mat4(1)}}, render_with({.viewport = square}, picture)), target);
 }
 
 PackGenerator::PackGenerator(Stage& stage, PackRecord& pack)

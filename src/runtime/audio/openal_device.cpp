@@ -1,6 +1,8 @@
 #include "runtime/audio/openal_device.hpp"
 
+#include <chrono>
 #include <map>
+#include <utility>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -8,9 +10,20 @@
 namespace quorvel {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+/// Long enough for the end of a sound to have left the device's buffers.
+constexpr std::chrono::seconds silence_before_rest{2};
+
+struct Activity {
+    int voices = 0;
+    Clock::time_point last_ended;
+};
+
 class OpenAlVoice final : public Voice {
 public:
-    OpenAlVoice(ALuint buffer, Playback playback) {
+    OpenAlVoice(ALuint buffer, Playback playback, Activity& activity) : activity_(activity) {
+        ++activity_.voices;
         alGenSources(1, &source_);
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcef(source_, AL_PITCH, playback.pitch);
@@ -23,6 +36,7 @@ public:
     ~OpenAlVoice() override {
         alSourceStop(source_);
         alDeleteSources(1, &source_);
+        activity_ = {activity_.voices - 1, Clock::now()};
     }
 
     bool playing() const override {
@@ -32,6 +46,7 @@ public:
     }
 
 private:
+    Activity& activity_;
     ALuint source_ = 0;
 };
 
@@ -50,10 +65,23 @@ public:
     }
 
     std::unique_ptr<Voice> play(const Sound& sound, Playback playback) override {
-        return std::make_unique<OpenAlVoice>(buffer_of(sound), playback);
+        if (std::exchange(resting_, false)) call_if_offered("alcDeviceResumeSOFT");
+        return std::make_unique<OpenAlVoice>(buffer_of(sound), playback, activity_);
+    }
+
+    void rest() override {
+        if (resting_ || activity_.voices > 0 || Clock::now() - activity_.last_ended < silence_before_rest)
+            return;
+        resting_ = true;
+        call_if_offered("alcDevicePauseSOFT");
     }
 
 private:
+    void call_if_offered(const char* extension_function) {
+        if (void* function = alcGetProcAddress(device_, extension_function))
+            reinterpret_cast<void (*)(ALCdevice*)>(function)(device_);
+    }
+
     ALuint buffer_of(const Sound& sound) {
         ALuint& buffer = buffers_[sound.name];
         if (!buffer) {
@@ -68,6 +96,8 @@ private:
     ALCdevice* device_;
     ALCcontext* context_;
     std::map<std::string, ALuint> buffers_;
+    Activity activity_;
+    bool resting_ = false;
 };
 
 }  // namespace

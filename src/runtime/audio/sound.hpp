@@ -40,6 +40,9 @@ public:
 
     /// The device must outlive the voice.
     virtual std::unique_ptr<Voice> play(const Sound& sound, Playback playback) = 0;
+
+    /// Stops spending time on silence, if there is nothing else, until the next sound is played.
+    virtual void rest() {}
 };
 
 }  // namespace quorvel

@@ -87,11 +87,20 @@ Renderer::Renderer() {
     glDisable(GL_DITHER);
 }
 
+void Renderer::upload(const std::vector<unsigned char>& bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
+    // Fresh memory for every frame would cost a driver more than the copy does.
+    if (bytes.size() > capacity_) {
+        capacity_ = 2 * bytes.size();
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (!bytes.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
+}
+
 void Renderer::draw(const DrawList& list, ivec2 target_size) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.name());
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_.name());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertex_bytes().size()),
-                 list.vertex_bytes().data(), GL_STREAM_DRAW);
+    upload(list.vertex_bytes());
     for (const DrawList::Call& call : list.calls()) {
         set_pipeline(call.pipeline, target_size);
         set_uniforms(*call.pipeline.program, list.uniform_values().data() + call.first_uniform);

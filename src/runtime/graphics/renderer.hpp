@@ -13,7 +13,10 @@ public:
     void draw(const DrawList& list, ivec2 target_size);
 
 private:
+    void upload(const std::vector<unsigned char>& bytes);
+
     GlObject vertices_{GlObject::Buffer};
+    std::size_t capacity_ = 0;
     GlObject indices_{GlObject::Buffer};
 };
 

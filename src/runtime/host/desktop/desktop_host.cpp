@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -19,8 +20,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int idle_frame_rate = 60;
+constexpr int usual_frame_rate = 60;
 constexpr int minimised_frame_rate = 10;
+
+/// When the picture has stood still for a while, frames come this far apart, or as soon as there is input.
+constexpr Seconds stillness_before_rest{1};
+constexpr int resting_frame_ms = 50;
 
 /// A frame's sleep ends this much early, so that it never makes the frame miss a vertical sync.
 constexpr Seconds sync_margin{0.0005};
@@ -55,12 +60,14 @@ public:
     }
 
     AudioDevice* audio() override {
-        if (!audio_) audio_ = open_audio_device();
-        return audio_->get();
+        if (opening_audio_.valid()) audio_ = opening_audio_.get();
+        return audio_.get();
     }
 
     void open_window(const WindowSettings& settings) override {
         start_video();
+        // Both take a while, and neither needs the other.
+        opening_audio_ = std::async(std::launch::async, open_audio_device);
         if (!try_window(settings, settings.samples) && !try_window(settings, 0))
             fail("cannot open an OpenGL ES 2 window");
         SDL_GL_SetSwapInterval(1);
@@ -82,19 +89,24 @@ public:
 
     void present() override {
         SDL_GL_SwapWindow(window_);
-        presented_ = true;
+        last_presented_ = Clock::now();
     }
 
     void run(const std::function<bool(double)>& frame) override {
         for (Clock::time_point last = Clock::now();;) {
             const Clock::time_point start = Clock::now();
-            presented_ = false;
             if (!frame(Seconds(start - std::exchange(last, start)).count())) return;
+            if (start - last_presented_ > stillness_before_rest) rest();
             std::this_thread::sleep_until(start + Seconds(1.0 / frame_rate()) - sync_margin);
         }
     }
 
 private:
+    void rest() {
+        if (AudioDevice* device = audio()) device->rest();
+        SDL_WaitEventTimeout(nullptr, resting_frame_ms);
+    }
+
     static void start_video() {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -137,8 +149,8 @@ private:
     int frame_rate() const {
         if (minimised()) return minimised_frame_rate;
         SDL_DisplayMode mode{};
-        if (presented_) SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode);
-        return std::max(mode.refresh_rate, idle_frame_rate);
+        SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode);
+        return std::max(mode.refresh_rate, usual_frame_rate);
     }
 
     PointerEvent mouse_event(PointerEvent::Kind kind, int button, ivec2 point) const {
@@ -171,10 +183,11 @@ private:
 
     std::unique_ptr<StateStorage> storage_;
     Services services_;
-    std::optional<std::unique_ptr<AudioDevice>> audio_;  ///< Opened when first asked for, and only once.
+    std::future<std::unique_ptr<AudioDevice>> opening_audio_;
+    std::unique_ptr<AudioDevice> audio_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
-    bool presented_ = false;
+    Clock::time_point last_presented_;
 };
 
 }  // namespace
