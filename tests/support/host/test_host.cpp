@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <EGL/egl.h>
@@ -82,6 +83,9 @@ TestHost::~TestHost() = default;
 
 void TestHost::open_window(const WindowSettings& settings) {
     window_settings = settings;
+    // Mesa's driver that draws nothing, which GALLIUM_NOOP=1 selects, crashes when it has a thread of its
+    // own.
+    setenv("GALLIUM_THREAD", "0", 1);
     if (!context_) context_ = std::make_unique<Context>(settings.samples);
     resize(glm::round(settings.physical_size));
 }
