@@ -17,11 +17,12 @@ EDGE = 8  # in samples
 
 # The weight of a pack's second colour. That colour is the ground because it is the one that decides
 # between dark and light text; the shapes go only part of the way to the first, to stay behind the tiles.
-GROUND, FIGURE = 0.88, 0.56
+GROUND, FIGURE = 0.88, 0.54
 
 thin_ring = partial(shapes.ring, line=shapes.HAIRLINE)
 thin_frame = partial(shapes.frame, line=shapes.HAIRLINE)
 thin_plus = partial(shapes.plus, line=shapes.HAIRLINE)
+sparkle = partial(shapes.star, plumpness=1.1)
 
 # What each sign of the chart stands for: shape, size and angle.
 LEGEND = {
@@ -32,9 +33,10 @@ LEGEND = {
     "d": (thin_frame, 0.44, 0),
     "+": (thin_plus, 0.32, 0),
     "x": (thin_plus, 0.34, 45),
-    "*": (shapes.star, 0.48, 0),
-    "f": (shapes.flower, 0.6, 45),
-    "O": (thin_ring, 1 + shapes.HAIRLINE / 2, 0),
+    "*": (sparkle, 0.56, 0),
+    "f": (shapes.flower, 0.62, 45),
+    "c": (shapes.clover, 0.4, 0),
+    "O": (thin_ring, 0.94, 0),
     "D": (thin_frame, 1 + shapes.HAIRLINE / 2**0.5, 0),
 }
 

@@ -46,7 +46,7 @@ def torn_edge(width=960, height=96):
     def wander(*octaves):
         return sum(reach * ripple(chance, width, sigma) for sigma, reach in octaves)
 
-    face_edge = 27 + wander((45, 3.6), (10, 1.5), (3, 0.7), (1, 0.35))
+    face_edge = 26 + wander((45, 3), (10, 1.4), (3, 0.6), (1, 0.25))
     core_edge = face_edge + np.maximum(1, 7 + wander((28, 3.6), (6, 1.2))) + wander((1.5, 0.6), (0.6, 0.3))
     y = np.arange(height)[:, None] + 0.5
 

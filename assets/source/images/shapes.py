@@ -8,7 +8,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-LINE = 0.48
+LINE = 0.54
 HAIRLINE = 0.13
 
 
@@ -44,8 +44,8 @@ def leaf(x, y, size):
     return disc(x, abs(y) + size, size * np.sqrt(2))
 
 
-def star(x, y, size):
-    bite = 1.6 * size
+def star(x, y, size, plumpness=1.6):
+    bite = plumpness * size
     return diamond(x, y, size) & ~disc(abs(x) - bite, abs(y) - bite, np.hypot(bite, bite - size))
 
 
@@ -56,7 +56,7 @@ def clover(x, y, size):
 
 def flower(x, y, size):
     long, short = np.maximum(abs(x), abs(y)), np.minimum(abs(x), abs(y))
-    return leaf(long - size / 2, short, size / 2)
+    return leaf(long - 0.58 * size, short / 1.1, 0.42 * size)
 
 
 @dataclass(frozen=True)
