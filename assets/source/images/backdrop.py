@@ -35,7 +35,7 @@ LEGEND = {
     "x": (thin_plus, 0.34, 45),
     "*": (sparkle, 0.56, 0),
     "f": (shapes.flower, 0.62, 45),
-    "c": (shapes.clover, 0.4, 0),
+    "c": (shapes.flower, 0.52, 0),
     "O": (thin_ring, 0.94, 0),
     "D": (thin_frame, 1 + shapes.HAIRLINE / 2**0.5, 0),
 }
