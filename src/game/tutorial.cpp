@@ -5,6 +5,8 @@
 namespace quorvel {
 namespace {
 
+constexpr const char* tutorial_file = "assets/tutorial.json";
+
 TutorialText read_caption(const Json& entry) {
     Fields fields(entry);
     TutorialText caption{fields.required("string", read_string)};
@@ -17,11 +19,12 @@ TutorialText read_caption(const Json& entry) {
 }  // namespace
 
 TutorialTexts load_tutorial_texts(const DataFiles& files) {
-    const Json packs = files.read_json("assets/tutorial.json");
+    const Json table = files.read_json(tutorial_file);
+    const auto packs =
+        blaming(files.path(tutorial_file).string(), [&] { return numbered(numbered(read_caption))(table); });
     TutorialTexts texts;
-    for (const auto& pack : packs.items())
-        for (const auto& puzzle : pack.value().items())
-            texts[{std::stoi(pack.key()), std::stoi(puzzle.key())}] = read_caption(puzzle.value());
+    for (const auto& [pack_num, captions] : packs)
+        for (const auto& [puzzle_num, caption] : captions) texts[{pack_num, puzzle_num}] = caption;
     return texts;
 }
 

@@ -1,7 +1,6 @@
 #include "generator/pack.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 #include "board/level_file.hpp"
 #include "generator/pack_puzzle.hpp"
@@ -11,23 +10,6 @@ namespace quorvel {
 namespace {
 
 constexpr const char* pack_list_file = "assets/premade_packs.json";
-
-/// A reader of records whose keys are numbers from 1.
-template <class Read>
-auto numbered(Read read_entry) {
-    return [read_entry](const Json& record) {
-        Fields fields(record);
-        std::map<int, decltype(read_entry(record))> entries;
-        for (const auto& entry : record.items()) {
-            const std::string& key = entry.key();
-            int number = 0;
-            std::from_chars(key.data(), key.data() + key.size(), number);
-            if (number < 1 || std::to_string(number) != key) throw DataError("a key is not a number from 1");
-            entries[number] = fields.required(key, read_entry);
-        }
-        return entries;
-    };
-}
 
 PremadePacks read_pack_list(const DataFiles& files) {
     const Json list = files.read_json(pack_list_file);

@@ -1,6 +1,7 @@
 #include "runtime/data/fields.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -42,6 +43,13 @@ int IntBetween::operator()(const Json& value) const {
         throw DataError(fmt::format("{} is not between {} and {}", number, lowest, highest));
     }
     return static_cast<int>(number);
+}
+
+int read_numbered_key(const std::string& key) {
+    int number = 0;
+    std::from_chars(key.data(), key.data() + key.size(), number);
+    if (number < 1 || std::to_string(number) != key) throw DataError("a key is not a number from 1");
+    return number;
 }
 
 Fields::Fields(const Json& record) : record_(record) {

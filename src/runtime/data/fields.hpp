@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -94,6 +95,23 @@ private:
     const Json& record_;
     std::vector<std::string> taken_;
 };
+
+/// Throws DataError unless the key spells a number from 1.
+int read_numbered_key(const std::string& key);
+
+/// A reader of records whose keys are numbers from 1.
+template <class Read>
+auto numbered(Read read_entry) {
+    return [read_entry](const Json& record) {
+        Fields fields(record);
+        std::map<int, decltype(read_entry(record))> entries;
+        for (const auto& entry : record.items()) {
+            const int number = read_numbered_key(entry.key());
+            entries[number] = fields.required(entry.key(), read_entry);
+        }
+        return entries;
+    };
+}
 
 /// A reader of structs that hold the fields of a table and `extra`.
 template <class Record, class Value, std::size_t Size, class Read>
