@@ -118,7 +118,7 @@ void set_blink(BoardView& view, Tile tile, bool flash) {
     const RingPlace ring{tile.row, tile.col, 1};
     view.set_ring_colors(ring);
     if (!flash) return;
-    const Ring codes = get_ring(view.state, tile.row, tile.col, 1);
+    const Ring codes = outer_ring(view.state, tile);
     const Color color = contrasting(view.looks.of(codes[Left]).color2);
     for (const Side side : all_sides)
         if (color_is_fixed(codes[side])) view.set_side_color2(ring, side, color);

@@ -114,7 +114,7 @@ RingBounds BoardView::rest_bounds(RingPlace ring) const {
 void BoardView::set_ring_verts(RingPlace ring, const RingBounds& bounds) {
     RingBounds shown = bounds;
     if (is_empty(ring)) shown.front = parking_depth;
-    quorvel::set_ring_verts(ring_quads(ring), shown);
+    compute_ring_verts(ring_quads(ring), shown);
     rendered_shadow_map_ = false;
 }
 

@@ -14,8 +14,8 @@ namespace quorvel {
 
 struct BoardAnimation {
     Routine steps;
-    std::function<void()>
-        ondone;  ///< Called once the view has let go of the animation, so it may start another.
+    /// Called once the view has let go of the animation, so it may start another.
+    std::function<void()> ondone;
 };
 
 /// One puzzle drawn as solid rings before its pack's backdrop.

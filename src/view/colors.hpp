@@ -13,6 +13,9 @@ constexpr vec3 rgb(unsigned hex) {
     return {channel(hex >> 16), channel(hex >> 8 & 0xff), channel(hex & 0xff)};
 }
 
+/// The colour written 0xRRGGBBAA.
+constexpr Color rgba(unsigned hex) { return with_alpha(rgb(hex >> 8), static_cast<float>(hex & 0xff) / 255); }
+
 namespace colors {
 
 /// Every tile and every background is made of these.
@@ -26,7 +29,7 @@ constexpr vec3 tile_color(int n) { return tile_colors[(n + 15) % tile_colors.siz
 
 inline constexpr Color ui_black = opaque(tile_color(16));
 inline constexpr Color ui_white = white;
-inline constexpr Color ui_link = opaque(rgb(0x1014FF));
+inline constexpr Color ui_link = rgba(0x1014FFFF);
 inline constexpr vec3 bg_color = rgb(0xFFF0E8);
 inline constexpr vec3 water = rgb(0x50BBFA);
 inline constexpr vec3 fg_grain_amp{0.075F, 0.075F, 0.075F};

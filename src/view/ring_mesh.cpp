@@ -86,7 +86,7 @@ RingStrip mix_uvs(const RingStrip& from, RingStrip to, float weight) {
 
 }  // namespace
 
-void set_ring_verts(RingQuads quads, const RingBounds& bounds) {
+void compute_ring_verts(RingQuads quads, const RingBounds& bounds) {
     const float face_inner = bounds.inner - epsilon;
     const float wall_outer = bounds.outer - epsilon;
     const std::array<float, 8> from_center{-bounds.outer, bounds.outer, -face_inner,   face_inner,

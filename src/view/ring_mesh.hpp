@@ -36,7 +36,7 @@ struct RingBounds {
     float front = 0;  ///< The z of its front face; the viewer is towards +z.
 };
 
-void set_ring_verts(RingQuads quads, const RingBounds& bounds);
+void compute_ring_verts(RingQuads quads, const RingBounds& bounds);
 
 /// The part of the tile texture that one side of a ring shows. Across the side, s runs from 1 at the outer
 /// edge to `s_in` at the inner; along it, t covers a range that is mirrored about `mid_t`.

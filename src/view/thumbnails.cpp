@@ -34,7 +34,7 @@ AtlasSprite atlas_sprite(const PixelRect& cell, ivec2 image_size) {
     return {low.x, low.y, high.x, high.y, 0, 0, cell_size, cell_size, cell_size, cell_size};
 }
 
-Routine gen_thumbnail_atlas(Stage& stage, PackRecord& pack) {
+Routine gen_thumbnail_atlas_coroutine(Stage& stage, PackRecord& pack) {
     const auto count = static_cast<int>(pack.puzzles.size());
     RenderTarget target(atlas_size(count));
     target.clear(Color(0));
@@ -42,7 +42,7 @@ Routine gen_thumbnail_atlas(Stage& stage, PackRecord& pack) {
 
     PackAtlas atlas;
     for (int n = 0; n < count; ++n) {
-        render_thumbnail(stage, pack.puzzles[n], target, atlas_cell(n));
+        genthumb(stage, pack.puzzles[n], target, atlas_cell(n));
         atlas.sprites.push_back(atlas_sprite(atlas_cell(n), target.size()));
         co_await next_frame();
     }
@@ -72,7 +72,7 @@ void frame_as_thumbnail(Stage& stage, BoardView& view) {
     view.camera->set("P", glm::ortho(-half, half, -half, half, -2 * tile_d, 2 * tile_d));
 }
 
-void render_thumbnail(Stage& stage, PuzzleState puzzle, RenderTarget& target, PixelRect square) {
+void genthumb(Stage& stage, PuzzleState puzzle, RenderTarget& target, PixelRect square) {
     BoardView view(stage, puzzle);
     frame_as_thumbnail(stage, view);
 
@@ -86,7 +86,7 @@ void render_thumbnail(Stage& stage, PuzzleState puzzle, RenderTarget& target, Pi
 }
 
 PackGenerator::PackGenerator(Stage& stage, PackRecord& pack)
-    : stage_(stage), pack_(pack), atlas_thread_(gen_thumbnail_atlas(stage, pack)) {}
+    : stage_(stage), pack_(pack), atlas_thread_(gen_thumbnail_atlas_coroutine(stage, pack)) {}
 
 bool PackGenerator::gen_pack_inc() {
     if (pack_.atlas) return true;

@@ -12,7 +12,7 @@ namespace quorvel {
 void frame_as_thumbnail(Stage& stage, BoardView& view);
 
 /// Draws a puzzle's thumbnail over a square of a target.
-void render_thumbnail(Stage& stage, PuzzleState puzzle, RenderTarget& target, PixelRect square);
+void genthumb(Stage& stage, PuzzleState puzzle, RenderTarget& target, PixelRect square);
 
 /// Completes a pack with its puzzles and their thumbnails, in steps short enough for one frame each.
 class PackGenerator {

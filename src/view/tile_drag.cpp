@@ -22,15 +22,16 @@ void TileDrag::follow(BoardView& view, vec2 pointer) {
 void TileDrag::pick_target(PuzzleState& state, vec2 travel) {
     const vec2 size = glm::abs(travel);
     if (size.x == size.y || std::max(size.x, size.y) <= drag_threshold) return;
-    const ivec2 direction = glm::sign(size.x > size.y ? vec2(travel.x, 0) : vec2(0, travel.y));
-    const Tile neighbour{tile_.row - direction.y, tile_.col + direction.x};
-    if (!on_board(state, neighbour) || tile_is_empty(state, neighbour.row, neighbour.col)) return;
+    const Side sideways = travel.x > 0 ? Right : Left;
+    const Side upright = travel.y > 0 ? Top : Bottom;
+    const Tile next = neighbour(tile_, size.x > size.y ? sideways : upright);
+    if (!on_board(state, next) || tile_is_empty(state, next.row, next.col)) return;
 
-    const Move move{tile_.row, tile_.col, neighbour.row, neighbour.col};
+    const Move move{tile_.row, tile_.col, next.row, next.col};
     const std::optional<SwapPairs> swap_pairs = tiles_swappable(state, move);
     target_ = PendingMove{move, swap_pairs};
     if (matches_ == FindMatches) target_->pending_matches = detect_move_matches(state, swap_pairs);
-    move_dir_ = direction;
+    move_dir_ = vec2(next.col - tile_.col, tile_.row - next.row);
 }
 
 }  // namespace quorvel

@@ -68,7 +68,7 @@ TEST(RingMesh, StripsNarrowRingByRing) {
 
 TEST(RingMesh, EveryFaceLooksOutwards) {
     std::array<Quad<TileVertex>, quads_per_ring> quads{};
-    set_ring_verts(quads, {{0, 0}, 30, 10});
+    compute_ring_verts(quads, {{0, 0}, 30, 10});
     for (const auto& quad : quads) {
         const vec3 normal =
             glm::normalize(glm::cross(quad[1].vert - quad[0].vert, quad[2].vert - quad[1].vert));

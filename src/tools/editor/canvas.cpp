@@ -82,7 +82,7 @@ void Canvas::paint(RingPlace ring) {
     RingBounds bounds = view.rest_bounds(ring);
     bounds.outer -= ring_gap;
     // This also brings out a ring without a left side, which the view takes for empty.
-    set_ring_verts(quads, bounds);
+    compute_ring_verts(quads, bounds);
 
     std::array<RingStrip, 4> strips{};
     for (const Side side : all_sides) {

@@ -30,7 +30,7 @@ void thumbgen(Stage& stage, const PuzzleState& state, const std::filesystem::pat
               int sz) {
     RenderTarget target({sz, sz});
     target.clear(with_alpha(vec3(bg) * bg.a, bg.a));
-    render_thumbnail(stage, state, target, {0, 0, sz, sz});
+    genthumb(stage, state, target, {0, 0, sz, sz});
     write_file(filename, encode_png(with_straight_alpha(target.read())));
 }
 
