@@ -2,6 +2,7 @@
 
 #include "home/home_screen.hpp"
 #include "home/settings.hpp"
+#include "runtime/scene/actions.hpp"
 #include "view/colors.hpp"
 #include "view/thumbnails.hpp"
 
@@ -26,8 +27,18 @@ void Home::show_packselect(bool no_ani, SlideFrom side) {
         shell_, screen, [&animating = screen->animating] { animating = false; }, side);
 }
 
-void Home::show_settings() {
-    slide_in(shell_, tagged("settings", page(settings_content(shell_, privacy_address_))));
+void Home::show_settings() { slide_in(shell_, settings_page()); }
+
+NodePtr Home::settings_page() {
+    NodePtr screen = tagged("settings", page(settings_content(shell_, privacy_address_)));
+    // A narrower window would leave the only way back outside it.
+    screen->run(every_frame([this, built_for = shell_.window.shape()] {
+        if (built_for == shell_.window.shape()) return;
+        const NodePtr rebuilt = settings_page();
+        rebuilt->paused = false;
+        shell_.root_scene.replace_children(rebuilt);
+    }));
+    return screen;
 }
 
 void Home::show_signup() {

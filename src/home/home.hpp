@@ -41,6 +41,7 @@ public:
 private:
     /// A white page with a button that calls `leaving` and slides back to the home screen.
     NodePtr page(NodePtr content, std::function<void()> leaving = {});
+    NodePtr settings_page();
     bool cache_thumbnails(const PackRecord& pack);
 
     Shell& shell_;

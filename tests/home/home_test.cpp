@@ -238,6 +238,22 @@ TEST_F(HomeTest, TheSettingsSwitchTheSoundAndOpenThePrivacyPage) {
     EXPECT_TRUE(shows<HomeScreen>());
 }
 
+TEST_F(HomeTest, TheWayBackFromTheSettingsStaysInsideAShrinkingWindow) {
+    start_at_home(2);
+    open_settings();
+    host.resize({1200, 700});
+    driver().frame();
+    go_back();
+    ASSERT_TRUE(shows<HomeScreen>());
+
+    driver().tap(right_button_position(shell().window));
+    host.resize({400, 711});
+    driver().wait(0.4);
+    ASSERT_TRUE(find("settings"));
+    go_back();
+    EXPECT_TRUE(shows<HomeScreen>());
+}
+
 TEST(Addresses, ThePrivacyPageIsShippedWithTheGame) {
     EXPECT_EQ(local_pages(DataFiles("/opt/my games/#1")), "file:///opt/my%20games/%231/assets/pages");
     EXPECT_THAT(configured_addresses("pages").privacy, testing::EndsWith("/quorvel/privacy.html"));
