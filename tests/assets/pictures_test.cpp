@@ -1,10 +1,10 @@
 // What the shaders and screens rely on in the pictures that are shipped.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <numeric>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "runtime/data/data_files.hpp"
 #include "runtime/data/image.hpp"
@@ -86,8 +86,8 @@ TEST(SpriteAtlases, ArePremultipliedAndSafeToFilterAtEverySpritesEdge) {
             for (int y = -1; y <= height; ++y) {
                 for (int x = -1; x <= width; ++x) {
                     const auto* pixel = atlas.pixel(left + x, bottom + y);
-                    const auto* inside =
-                        atlas.pixel(left + std::clamp(x, 0, width - 1), bottom + std::clamp(y, 0, height - 1));
+                    const auto* inside = atlas.pixel(left + std::clamp(x, 0, width - 1),
+                                                     bottom + std::clamp(y, 0, height - 1));
                     ASSERT_LE(*std::max_element(pixel, pixel + 3), pixel[3]) << sprite;
                     ASSERT_TRUE(std::equal(pixel, pixel + 4, inside)) << sprite;
                 }

@@ -22,7 +22,6 @@ GROUND, FIGURE = 0.88, 0.54
 thin_ring = partial(shapes.ring, line=shapes.HAIRLINE)
 thin_frame = partial(shapes.frame, line=shapes.HAIRLINE)
 thin_plus = partial(shapes.plus, line=shapes.HAIRLINE)
-sparkle = partial(shapes.star, plumpness=1.1)
 
 # What each sign of the chart stands for: shape, size and angle.
 LEGEND = {
@@ -33,7 +32,7 @@ LEGEND = {
     "d": (thin_frame, 0.44, 0),
     "+": (thin_plus, 0.32, 0),
     "x": (thin_plus, 0.34, 45),
-    "*": (sparkle, 0.56, 0),
+    "*": (shapes.star, 0.56, 0),
     "f": (shapes.flower, 0.62, 45),
     "c": (shapes.flower, 0.52, 0),
     "O": (thin_ring, 0.94, 0),

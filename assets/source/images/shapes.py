@@ -4,6 +4,7 @@ A shape is a function of the points (x, y), measured from its centre, and its si
 it reaches from there. It tells which points it covers. Lengths are in steps of the pattern's grid.
 """
 
+from collections.abc import Callable
 from dataclasses import dataclass
 
 import numpy as np
@@ -18,10 +19,6 @@ def disc(x, y, size):
 
 def diamond(x, y, size):
     return abs(x) + abs(y) < size
-
-
-def square(x, y, size):
-    return np.maximum(abs(x), abs(y)) < size
 
 
 def ring(x, y, size, line=LINE):
@@ -44,14 +41,9 @@ def leaf(x, y, size):
     return disc(x, abs(y) + size, size * np.sqrt(2))
 
 
-def star(x, y, size, plumpness=1.6):
-    bite = plumpness * size
+def star(x, y, size):
+    bite = 1.1 * size
     return diamond(x, y, size) & ~disc(abs(x) - bite, abs(y) - bite, np.hypot(bite, bite - size))
-
-
-def clover(x, y, size):
-    long, short = np.maximum(abs(x), abs(y)), np.minimum(abs(x), abs(y))
-    return disc(long - 0.55 * size, short, 0.45 * size) | disc(x, y, size / 2)
 
 
 def flower(x, y, size):
@@ -63,7 +55,7 @@ def flower(x, y, size):
 class Stamp:
     """A shape put down at (x, y) and turned anticlockwise by `angle` degrees."""
 
-    shape: callable
+    shape: Callable
     x: float
     y: float
     size: float
