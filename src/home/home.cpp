@@ -1,6 +1,7 @@
 #include "home/home.hpp"
 
 #include "home/home_screen.hpp"
+#include "home/menu.hpp"
 #include "home/settings.hpp"
 #include "runtime/scene/actions.hpp"
 #include "view/colors.hpp"
@@ -47,21 +48,11 @@ void Home::show_signup() {
 }
 
 NodePtr Home::page(NodePtr content, std::function<void()> leaving) {
-    constexpr float bleed = 10;
-    const Rect& bounds = shell_.window.bounds();
-    NodePtr screen =
-        group(rect_node({bounds.left, bounds.bottom - bleed, bounds.right + bleed, bounds.top + bleed},
-                        colors::ui_white),
-              std::move(content));
-    const auto go_back = [this, &self = *screen, leaving = std::move(leaving)] {
+    const auto go_home = [this, leaving = std::move(leaving)] {
         if (leaving) leaving();
-        slide_away(
-            shell_, self, [this] { show_packselect(true); }, Uncovered::Runs);
+        show_packselect(true);
     };
-    screen->append(ui_sprite_button(shell_.input, shell_.sprites["backbutton"],
-                                    left_button_position(shell_.window), colors::ui_black, go_back));
-    screen->paused = true;
-    return screen;
+    return menu_page(shell_, colors::ui_white, colors::ui_black, std::move(content), go_home);
 }
 
 Routine Home::complete_current_pack() {
