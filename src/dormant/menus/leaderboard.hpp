@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "dormant/menus/menu_flow.hpp"
+
+namespace quorvel {
+
+/// The rows of one column. A row without an entry stands for the ranks that are left out there.
+using ScoreRows = std::vector<std::optional<LeaderboardEntry>>;
+
+/// The top entries or, for a player who is not among them, the top ten and then the player's neighbours.
+ScoreRows merge_scores(const std::vector<LeaderboardEntry>& global, const std::vector<LeaderboardEntry>& nbh);
+
+/// Shows the global ranking beside that of the player's friends. The columns fill as Steam answers.
+void display_leaderboard(const MenuFlow& flow);
+
+}  // namespace quorvel
