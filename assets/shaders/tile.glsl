@@ -1,6 +1,7 @@
 // The rings, the backdrop behind them and the thumbnails: two colours mixed by a pattern.
 //   SHADOWS  darkened where the shadow map says so
 //   DIFFUSE  lit by the slope of each face, and dissolved near the camera
+//   SOLID    with DIFFUSE: not dissolved, however near
 //   MIRROR   the pattern is a strip mirrored about its middle line, not the background's kaleidoscope
 
 #ifdef FRAGMENT
@@ -92,7 +93,9 @@ void main() {
     float light = shadow_factor(noise);
 #ifdef DIFFUSE
     float facing = normalize(cross(dFdx(v_eye), dFdy(v_eye))).z;
+#ifndef SOLID
     if (noise < (v_eye.z + 700.0) * 0.005) discard;
+#endif
     light = min(light, sign(facing) * sqrt(abs(facing)));
 #endif
     // Shade deepens a colour rather than greying it.

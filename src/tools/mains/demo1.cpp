@@ -1,0 +1,11 @@
+#include "dormant/scenes/board_loops.hpp"
+#include "tools/run_windowed.hpp"
+
+int main(int argc, char** argv) {
+    using namespace quorvel;
+    const auto show = [](Stage& stage, const std::vector<std::string>&) {
+        show_demo1(stage);
+        stage.shell.window.run();
+    };
+    return run_windowed("demo1", argc, argv, show);
+}

@@ -1,0 +1,11 @@
+#include "dormant/scenes/trials.hpp"
+#include "tools/run_windowed.hpp"
+
+int main(int argc, char** argv) {
+    using namespace quorvel;
+    const auto show = [](Stage& stage, const std::vector<std::string>&) {
+        show_dither_trial(stage.shell);
+        stage.shell.window.run();
+    };
+    return run_windowed("dithertest", argc, argv, show, dither_window);
+}
