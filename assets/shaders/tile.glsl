@@ -15,6 +15,7 @@ varying vec3 v_color1;
 varying vec3 v_color2;
 #ifdef MIRROR
 varying float v_mirror_y;
+varying float v_least_s;
 #endif
 #ifdef DIFFUSE
 varying vec3 v_eye;
@@ -33,6 +34,7 @@ attribute vec2 uv;
 attribute vec3 color1;
 attribute vec3 color2;
 attribute float uv_mirror_y;
+attribute float uv_least_s;
 
 void main() {
     vec4 eye = MV * vec4(vert, 1.0);
@@ -41,6 +43,7 @@ void main() {
     v_color2 = color2;
 #ifdef MIRROR
     v_mirror_y = uv_mirror_y;
+    v_least_s = uv_least_s;
 #endif
 #ifdef DIFFUSE
     v_eye = eye.xyz;
@@ -62,7 +65,8 @@ uniform vec2 patoffset;
 
 vec2 pattern_coordinate() {
 #ifdef MIRROR
-    return vec2(v_uv.x, abs(v_uv.y - v_mirror_y) + v_mirror_y);
+    // A multisampled wall thinner than a pixel is read far beyond its edges, where other patterns lie.
+    return vec2(clamp(v_uv.x, v_least_s, 1.0), abs(v_uv.y - v_mirror_y) + v_mirror_y);
 #else
     return fold_pattern(v_uv / 0.3, patoffset);
 #endif

@@ -127,6 +127,7 @@ void set_ring_uvs(RingQuads quads, const std::array<RingStrip, 4>& strips) {
         for (std::size_t v = 0; v < 4; ++v) {
             quads[quad][v].uv = uvs[texels[v]];
             quads[quad][v].uv_mirror_y = texels == wall_uv ? wall_mirror_y : strips[Left].mid_t;
+            quads[quad][v].uv_least_s = texels == wall_uv ? wall_region.left : strip.s_in;
         }
     }
 }

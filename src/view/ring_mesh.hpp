@@ -16,9 +16,10 @@ struct TileVertex {
     vec3 color1;
     vec3 color2;
     float uv_mirror_y;
+    float uv_least_s;  ///< Where the quad's part of the texture ends.
 
-    static constexpr std::array<VertexAttribute, 5> attributes{
-        {{"vert", 3}, {"uv", 2}, {"color1", 3}, {"color2", 3}, {"uv_mirror_y", 1}}};
+    static constexpr std::array<VertexAttribute, 6> attributes{
+        {{"vert", 3}, {"uv", 2}, {"color1", 3}, {"color2", 3}, {"uv_mirror_y", 1}, {"uv_least_s", 1}}};
 };
 
 /// Each side has a front face, a back face, an outer wall and an inner wall.
