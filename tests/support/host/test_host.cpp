@@ -135,3 +135,7 @@ bool TestHost::is_playing(const std::string& sound) const {
 }
 
 }  // namespace quorvel
+
+/// Mesa keeps some of a context's buffers for good. Only what it allocates itself is excused: it never calls
+/// back into the game, so no allocation of the game's has it on its stack.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libgallium\n"; }
