@@ -19,4 +19,10 @@ bool Routine::await_suspend(Handle caller) {
     return true;
 }
 
+// Not inline: Clang 14 would crash on a routine that does nothing but wait for frames.
+bool FrameAwaiter::await_suspend(Routine::Handle routine) {
+    dt = &routine.promise().dt;
+    return wait;
+}
+
 }  // namespace quorvel

@@ -61,10 +61,7 @@ struct FrameAwaiter {
     const double* dt = nullptr;
 
     bool await_ready() const { return false; }
-    bool await_suspend(Routine::Handle routine) {
-        dt = &routine.promise().dt;
-        return wait;
-    }
+    bool await_suspend(Routine::Handle routine);
     double await_resume() const { return *dt; }
 };
 
