@@ -38,9 +38,13 @@ const std::string& Strings::operator[](const std::string& key) const {
     return found->second;
 }
 
-Font load_font(const DataFiles& files, const std::string& language) {
+std::string choose_font_atlas(const DataFiles& files, const std::string& language) {
     const std::string own = "fonts_" + language;
-    auto faces = load_font_atlas(files, font_atlas_exists(files, own) ? own : "fonts_en");
+    return font_atlas_exists(files, own) ? own : "fonts_en";
+}
+
+Font load_font(const DataFiles& files, const std::string& language) {
+    auto faces = load_font_atlas(files, choose_font_atlas(files, language));
     const auto take = [&faces](const char* name) { return std::move(faces.at(name)); };
     Font font{take("bold96"),   take("regular64"), take("regular32"), take("digits96"),
               take("italic32"), take("bold32"),    take("title32")};

@@ -26,7 +26,9 @@ struct Font {
     Face bold96, regular64, regular32, digits96, italic32, bold32, title32;
 };
 
-/// The English faces serve a language that has none of its own.
+/// The English atlas serves a language that has none of its own.
+std::string choose_font_atlas(const DataFiles& files, const std::string& language);
+
 Font load_font(const DataFiles& files, const std::string& language);
 
 /// The record's language when it names one, else the system's. The result is safe in a file name.

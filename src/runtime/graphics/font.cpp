@@ -7,6 +7,8 @@ namespace {
 
 std::string font_file(const std::string& name) { return "assets/fonts/" + name; }
 
+std::string image_of(const Json& atlas) { return font_file(atlas.at("image").get<std::string>()); }
+
 Face read_face(const Json& entry, const TexturePtr& texture) {
     Face face;
     face.texture = texture;
@@ -25,14 +27,19 @@ Face read_face(const Json& entry, const TexturePtr& texture) {
 
 }  // namespace
 
+std::string font_atlas_file(const std::string& name) { return font_file(name + ".json"); }
+
+std::string font_image_file(const DataFiles& files, const std::string& name) {
+    return image_of(files.read_json(font_atlas_file(name)));
+}
+
 bool font_atlas_exists(const DataFiles& files, const std::string& name) {
-    return files.exists(font_file(name + ".json"));
+    return files.exists(font_atlas_file(name));
 }
 
 std::map<std::string, Face> load_font_atlas(const DataFiles& files, const std::string& name) {
-    const Json atlas = files.read_json(font_file(name + ".json"));
-    const TexturePtr texture = load_texture(files, font_file(atlas.at("image").get<std::string>()),
-                                            Image::Grey, {.grey_is_coverage = true});
+    const Json atlas = files.read_json(font_atlas_file(name));
+    const TexturePtr texture = load_texture(files, image_of(atlas), Image::Grey, {.grey_is_coverage = true});
     std::map<std::string, Face> faces;
     for (const auto& item : atlas.at("faces").items()) faces[item.key()] = read_face(item.value(), texture);
     return faces;

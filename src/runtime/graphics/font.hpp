@@ -33,6 +33,10 @@ struct Face {
     }
 };
 
+/// The two data files of an atlas. The first names the second, which several atlases may share.
+std::string font_atlas_file(const std::string& name);
+std::string font_image_file(const DataFiles& files, const std::string& name);
+
 bool font_atlas_exists(const DataFiles& files, const std::string& name);
 
 /// The faces of assets/fonts/<name>.json, by their names.
