@@ -11,6 +11,9 @@ game_packages=(
     libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri
 )
 
+# What it takes to build the game for the browser, and to serve it.
+web_packages=(emscripten cmake ninja-build python3 libfmt-dev libglm-dev nlohmann-json3-dev libstb-dev)
+
 # What the tests and benchmarks need besides. Some tests drive the real program on a display of their own.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
 
@@ -53,7 +56,7 @@ has_counterpart() {
         ninja-build) command -v ninja ;;
         xvfb) command -v Xvfb ;;
         emscripten) command -v em++ ;;
-        cmake | pkg-config | clang-format | clang-tidy | git | python3 | xauth | xdotool) command -v "$1" ;;
+        chromium | npm | cmake | pkg-config | clang-format | clang-tidy | git | python3 | xauth | xdotool) command -v "$1" ;;
         libfmt-dev) has_header fmt/core.h ;;
         libglm-dev) has_header glm/glm.hpp ;;
         nlohmann-json3-dev) has_header nlohmann/json.hpp ;;

@@ -69,6 +69,7 @@ public:
     virtual void present() = 0;
 
     /// Calls `frame` at the display's pace with the seconds since its last call, until it returns false.
+    /// A browser keeps the loop to itself: there this returns at once, and the frames follow.
     virtual void run(const std::function<bool(double)>& frame) = 0;
 };
 
