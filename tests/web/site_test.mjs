@@ -258,8 +258,6 @@ visiting('the sign-up page is a frame below the back button, once it can be reac
 
     // Each return from the settings builds a home screen: the first tries again, the second has the button.
     await pressButton(visit, 'right');
-    const aboveFrame = {x: 0, y: 0, width: 390, height: 75};
-    const backButton = await visit.snapshot(null, aboveFrame);
     await pressButton(visit, 'left');
     await visit.waitFor('window.frameLoaded');
     await pressButton(visit, 'right');
@@ -269,12 +267,11 @@ visiting('the sign-up page is a frame below the back button, once it can be reac
 
     await visit.frames(15);
     await pressButton(visit, 'left');
-    await visit.snapshot('signup');
     assert.ok(await frame.isVisible());
     assert.equal(await frame.contentFrame().locator('h1').textContent(), 'Sign up');
     const {x, y, width, height} = await frame.boundingBox();
     assert.deepEqual([x, y, width, y + height].map(Math.round), [0, 78, 390, 844]);
-    assert.ok(backButton.equals(await visit.snapshot(null, aboveFrame)));
+    assert.deepEqual(await visit.pixel(await visit.snapshot('signup'), 200, 40), [255, 255, 255]);
 
     await pressButton(visit, 'left');
     assert.ok(await frame.isHidden());

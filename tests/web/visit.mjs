@@ -183,9 +183,19 @@ export class Visit {
     }
 
     /** The page as the player sees it. It is also kept, when QUORVEL_SHOTS names a folder. */
-    snapshot(name, clip) {
+    snapshot(name) {
         const folder = process.env.QUORVEL_SHOTS;
         const path = name && folder ? join(folder, `web_${name}.png`) : undefined;
-        return this.page.screenshot({path, clip, animations: 'disabled'});
+        return this.page.screenshot({path, animations: 'disabled'});
+    }
+
+    /** The red, green and blue of one pixel of a snapshot. */
+    pixel(snapshot, x, y) {
+        return this.page.evaluate(async ([png, x, y]) => {
+            const image = await createImageBitmap(new Blob([Uint8Array.from(png)]));
+            const context = new OffscreenCanvas(1, 1).getContext('2d');
+            context.drawImage(image, -x, -y);
+            return [...context.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+        }, [[...snapshot], x, y]);
     }
 }

@@ -8,7 +8,7 @@ class EmbeddedFrame {
 
     constructor(url, place) {
         // Not quite opaque: without a graphics card, Chromium paints a canvas black that is partly covered.
-        Object.assign(this.#element.style, place, {position: 'fixed', border: 'none', opacity: 0.999});
+        Object.assign(this.#element.style, place, {position: 'fixed', border: 'none', opacity: 0.99});
         this.setVisible(false);
         this.#load(url).catch(() => this.failed = true);
     }
