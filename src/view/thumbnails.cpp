@@ -80,9 +80,7 @@ void genthumb(Stage& stage, PuzzleState puzzle, RenderTarget& target, PixelRect 
     RenderTarget large(ivec2(square.width, square.height) * oversampling);
     large.clear(Color(0));
     window.render(*view.board_node, large);
-
-    const auto picture = sprite_node({large.texture(), {0, 0, 1, 1}, {2, 2}});
-    window.render(*bind_uniforms({{"P", mat4(1)}}, render_with({.viewport = square}, picture)), target);
+    window.render(*render_with({.viewport = square}, full_view_picture(large.texture())), target);
 }
 
 PackGenerator::PackGenerator(Stage& stage, PackRecord& pack)

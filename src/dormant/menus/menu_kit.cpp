@@ -8,6 +8,6 @@ MenuKit::MenuKit(Shell& program_shell)
       menu(shell.files, "menu"),
       menu_shadow(shell.files, "picture", {"TEXTURED"}),
       bg_tex(load_texture(shell.files, "assets/textures/bg_tex.png", Image::Grey, {Wrap::Repeat})),
-      default_face(load_font_atlas(shell.files, "fonts_default").at("default32")) {}
+      default_face(load_default_face(shell.files)) {}
 
 }  // namespace quorvel

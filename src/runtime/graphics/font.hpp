@@ -42,4 +42,7 @@ bool font_atlas_exists(const DataFiles& files, const std::string& name);
 /// The faces of assets/fonts/<name>.json, by their names.
 std::map<std::string, Face> load_font_atlas(const DataFiles& files, const std::string& name);
 
+/// A plain face for tools and sketches, the same in every language.
+Face load_default_face(const DataFiles& files);
+
 }  // namespace quorvel

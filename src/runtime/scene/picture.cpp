@@ -1,5 +1,7 @@
 #include "runtime/scene/picture.hpp"
 
+#include "runtime/scene/drawing.hpp"
+
 namespace quorvel {
 
 Quad<PictureVertex> picture_quad(const Rect& area, const Rect& uv) {
@@ -38,6 +40,10 @@ std::shared_ptr<Picture> rect_node(const Rect& area, Color color) {
     picture->color = color;
     picture->quads = {picture_quad(area, {})};
     return picture;
+}
+
+NodePtr full_view_picture(TexturePtr texture) {
+    return bind_uniforms({{"P", mat4(1)}}, sprite_node({std::move(texture), {0, 0, 1, 1}, {2, 2}}));
 }
 
 }  // namespace quorvel

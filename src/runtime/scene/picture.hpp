@@ -35,4 +35,7 @@ void show_sprite(Picture& picture, const Sprite& sprite);
 
 std::shared_ptr<Picture> rect_node(const Rect& area, Color color);
 
+/// A texture stretched over whatever is being drawn to: the window, a target or a viewport of either.
+NodePtr full_view_picture(TexturePtr texture);
+
 }  // namespace quorvel

@@ -73,7 +73,7 @@ private:
             shell_.window.close();
         } else if (built_for_ != shell_.window.shape()) {
             view.finish_animation();
-            editor_.show_screen();
+            editor_.init_puzzle();
         } else if (view.animation) {
             view.step_animation(shell_.window.delta_time());
         } else if (input.pointer_pressed()) {
@@ -134,7 +134,7 @@ WindowSettings editor_window(Platform platform, std::vector<std::string>& args) 
 Editor::Editor(Stage& stage, StateStorage& storage, const std::optional<std::string>& name)
     : stage_(stage),
       editor_sprites_(stage.shell.files, "editor_sprites"),
-      default_face_(load_font_atlas(stage.shell.files, "fonts_default").at("default32")),
+      default_face_(load_default_face(stage.shell.files)),
       store_(storage, stage.shell.files) {
     if (const std::optional<std::string> wanted = name ? name : store_.last_open()) {
         draft_ = std::make_shared<Draft>(store_.load_puzzle(*wanted));
@@ -158,10 +158,10 @@ void Editor::play() {
 
 void Editor::continue_editing() {
     choices_ = {};
-    show_screen();
+    init_puzzle();
 }
 
-void Editor::show_screen() {
+void Editor::init_puzzle() {
     stage_.shadow_map.init_shadow_map();
     stage_.shell.root_scene.replace_children(std::make_shared<Screen>(*this));
 }

@@ -31,7 +31,7 @@ private:
 
     /// Shows the level, with the choices as they are at first.
     void continue_editing();
-    void show_screen();
+    void init_puzzle();
 
     Stage& stage_;
     const SpriteAtlas editor_sprites_;
