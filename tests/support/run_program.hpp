@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include "runtime/data/files.hpp"
@@ -31,6 +33,17 @@ inline ProgramResult run_program(const std::string& command, const std::filesyst
     const int result = std::system(line.c_str());
     return {WEXITSTATUS(result), read_required_file(streams.path() / "out"),
             read_required_file(streams.path() / "err")};
+}
+
+/// Expects a command to fail, with a single line on standard error that matches the pattern `complaint`.
+/// Gives what it printed before that.
+inline std::string expect_refusal(const std::string& command, const std::filesystem::path& folder,
+                                  const std::string& complaint) {
+    const ProgramResult result = run_program(command, folder);
+    EXPECT_EQ(result.status, 1) << command;
+    EXPECT_THAT(result.complaint, testing::MatchesRegex(complaint + '\n')) << command;
+    EXPECT_EQ(std::count(result.complaint.begin(), result.complaint.end(), '\n'), 1) << command;
+    return result.output;
 }
 
 }  // namespace quorvel

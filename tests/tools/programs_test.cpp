@@ -19,19 +19,12 @@ TEST(LevelPrograms, FailWithOneLine) {
     write_file(start / "levels/AABA.sav", "return {");
     write_file(folder.path() / "level_thumbs", "in the way");
 
-    const std::pair<const char*, const char*> cases[] = {
-        {"editor NONE", "editor: there is no level NONE\n"},
-        {"editor ../x", "editor: [^\n]* four capital letters\n"},
-        {"editor AABA", "editor: levels/AABA.sav: [^\n]*\n"},
-        {"import_levels", "import_levels: levels/AABA.sav: [^\n]*\n"},
-        {"gen_thumbnails", "gen_thumbnails: cannot make the folder ../level_thumbs: [^\n]*\n"},
-        {"count_colors >/dev/full", "count_colors: cannot write to standard output\n"},
-    };
-    for (const auto& [command, complaint] : cases) {
-        const ProgramResult result = run_program(command, start);
-        EXPECT_EQ(result.status, 1) << command;
-        EXPECT_THAT(result.complaint, testing::ContainsRegex(std::string(complaint) + "$"));
-    }
+    expect_refusal("editor NONE", start, "editor: there is no level NONE");
+    expect_refusal("editor ../x", start, "editor: .* four capital letters");
+    expect_refusal("editor AABA", start, "editor: levels/AABA.sav: .*");
+    expect_refusal("import_levels", start, "import_levels: levels/AABA.sav: .*");
+    expect_refusal("gen_thumbnails", start, "gen_thumbnails: cannot make the folder ../level_thumbs: .*");
+    expect_refusal("count_colors >/dev/full", start, "count_colors: cannot write to standard output");
     EXPECT_EQ(read_file(start / "levels/AABA.sav"), "return {");
 }
 

@@ -10,12 +10,13 @@ namespace quorvel {
 
 /// A shell and a stage on the tests' host, with nothing in the scene.
 struct StageRig {
-    explicit StageRig(const WindowSettings& settings = default_window())
+    explicit StageRig(const WindowSettings& settings = desktop_window(game_window))
         : shell(host, DataFiles::beside_program(), settings), stage(shell), driver(host, shell.window) {}
 
-    static WindowSettings default_window() {
+    /// The window that a program asks for on a desktop, given no arguments.
+    static WindowSettings desktop_window(WindowSettings (*window)(Platform, std::vector<std::string>&)) {
         std::vector<std::string> args;
-        return game_window(Platform::Desktop, args);
+        return window(Platform::Desktop, args);
     }
 
     TestHost host;

@@ -8,32 +8,36 @@
 namespace quorvel {
 namespace {
 
-TEST(AssetPrograms, PrintTheirResultOrOneLineOfComplaint) {
+TEST(AssetPrograms, PrintTheirResult) {
     constexpr struct {
         const char* command;
-        int status;
         const char* output;
-        const char* complaint;
     } cases[] = {
-        {"get_font", 0, "../fonts/Rubik-Italic.ttf\n", ""},
-        {"get_font en", 0, "../fonts/SelectMono-Italic.otf\n", ""},
-        {"get_font el bold", 0, "../fonts/NotoSans-Bold.ttf\n", ""},
-        {"lang_glyphs de", 0, "0xa-0xa,.*,0xe4-0xe4,.*\n", ""},
-        {"missing_translations", 0, "", ""},
-        {"word_count", 0, ".*solution.*\n", ""},
-        {"lang_glyphs", 1, "", "lang_glyphs: missing arg\n"},
-        {"lang_glyphs xx", 1, "", "lang_glyphs: [^\n]*strings_xx.json[^\n]*\n"},
-        {"gen_tiles", 1, "", "gen_tiles: [^\n]*tile_templates/bg.png[^\n]*\n"},
-        {"word_count >/dev/full", 1, "", "word_count: cannot write to standard output\n"},
+        {"get_font", "../fonts/Rubik-Italic.ttf\n"},
+        {"get_font en", "../fonts/SelectMono-Italic.otf\n"},
+        {"get_font el bold", "../fonts/NotoSans-Bold.ttf\n"},
+        {"lang_glyphs de", "0xa-0xa,.*,0xe4-0xe4,.*\n"},
+        {"missing_translations", ""},
+        {"word_count", ".*solution.*\n"},
     };
     const TempFolder folder;
-    for (const auto& [command, status, output, complaint] : cases) {
+    for (const auto& [command, output] : cases) {
         SCOPED_TRACE(command);
         const ProgramResult result = run_program(command, folder.path());
-        EXPECT_EQ(result.status, status);
+        EXPECT_EQ(result.status, 0);
         EXPECT_THAT(result.output, testing::MatchesRegex(output));
-        EXPECT_THAT(result.complaint, testing::MatchesRegex(complaint));
+        EXPECT_EQ(result.complaint, "");
     }
+}
+
+TEST(AssetPrograms, FailWithOneLine) {
+    const TempFolder folder;
+    EXPECT_EQ(expect_refusal("lang_glyphs", folder.path(), "lang_glyphs: missing arg"), "");
+    EXPECT_EQ(expect_refusal("lang_glyphs xx", folder.path(), "lang_glyphs: .*strings_xx.json.*"), "");
+    EXPECT_EQ(expect_refusal("gen_tiles", folder.path(), "gen_tiles: .*tile_templates/bg.png.*"), "");
+    EXPECT_EQ(
+        expect_refusal("word_count >/dev/full", folder.path(), "word_count: cannot write to standard output"),
+        "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support/data_error.hpp"
 #include "support/host/stage_rig.hpp"
 #include "support/level_workshop.hpp"
+#include "support/same_color.hpp"
 #include "tools/levels/import_levels.hpp"
 #include "tools/thumbnails/thumbgen.hpp"
 #include "view/colors.hpp"
@@ -23,14 +24,9 @@ enum Palette { First = -281, Second = -331, From = 349, To = 299 };
 /// The width of a new level's tiles.
 constexpr float tile_size = 34;
 
-WindowSettings window_settings() {
-    std::vector<std::string> args;
-    return editor_window(Platform::Desktop, args);
-}
-
 class EditorTest : public testing::Test, protected StageRig {
 protected:
-    EditorTest() : StageRig(window_settings()) {
+    EditorTest() : StageRig(desktop_window(editor_window)) {
         host.visible = false;
         driver.frame_length = 0.05;
     }
@@ -225,7 +221,7 @@ TEST_F(EditorTest, EverySideShowsItsColoursAndItsKind) {
     driver.snapshot("editor");
 
     const auto shows = [&](Tile tile, vec2 offset, int color) {
-        return glm::distance(driver.color_at(center_of(tile) + offset), colors::tile_color(color)) < 0.1F;
+        return same_color(driver.color_at(center_of(tile) + offset), colors::tile_color(color), 0.1F);
     };
     // Three places along the middle of the top side.
     const auto marks = [&](Tile tile) {
