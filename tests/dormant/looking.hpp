@@ -7,15 +7,13 @@
 
 #include "runtime/scene/text.hpp"
 #include "support/host/stage_rig.hpp"
+#include "support/same_color.hpp"
 #include "view/colors.hpp"
 
 namespace quorvel {
 
-/// Allows for paper grain and rounding.
-MATCHER_P(LooksLike, expected, "") {
-    *result_listener << "which is " << arg.x << ' ' << arg.y << ' ' << arg.z;
-    return glm::distance(arg, vec3(expected)) < 0.07F;
-}
+/// How far paper grain may take a colour.
+inline constexpr float grain = 0.07F;
 
 /// Every text from a node down, in drawing order.
 inline std::vector<std::string> texts_in(const Node& node) {

@@ -1,5 +1,6 @@
 #include "dormant/menus/credits.hpp"
 
+#include "dormant/menus/backdrop.hpp"
 #include "dormant/menus/main_menu.hpp"
 #include "home/settings.hpp"
 #include "runtime/scene/actions.hpp"
@@ -10,6 +11,7 @@ namespace quorvel {
 namespace {
 
 constexpr float paragraph_gap = 5;
+constexpr float spacer_height = 20;
 constexpr float roll_speed = 40;
 
 /// The button fades once the roll has risen this high, to be out of its way.
@@ -18,19 +20,21 @@ constexpr double button_fade_time = 0.3;
 
 class Credits final : public Node {
 public:
-    explicit Credits(const MenuFlow& flow)
+    Credits(const MenuFlow& flow, const std::vector<CreditsEntry>& entries)
         : flow_(flow),
           shell_(flow.kit.shell),
           roll_(append(tagged("roll", translate({0, shell_.window.bounds().bottom})))),
           button_(*append(main_menu_button(flow, white))->find<Picture>()) {
-        add_paragraph(shell_.font.bold32, shell_.strings["game_by_credit"]);
-        add_paragraph(shell_.font.title32, game_author);
+        for (const CreditsEntry& entry : entries) std::visit([this](const auto& each) { add(each); }, entry);
         run(every_frame([this] { update(); }));
     }
 
 private:
-    void add_paragraph(const Face& face, const std::string& words) {
-        const auto text = text_node(face, words, colors::ui_black, {HAlign::Center, VAlign::Top});
+    void add(CreditsSpacer) { height_ += spacer_height; }
+
+    void add(const CreditsParagraph& paragraph) {
+        const auto text =
+            text_node(*paragraph.face, paragraph.text, colors::ui_black, {HAlign::Center, VAlign::Top});
         roll_->append(place({0, -height_}, text));
         height_ += text->height() * art_scale + paragraph_gap;
     }
@@ -62,11 +66,17 @@ private:
 
 }  // namespace
 
-void show_credits(const MenuFlow& flow) {
+void roll_credits(const MenuFlow& flow, const std::vector<CreditsEntry>& entries) {
     Shell& shell = flow.kit.shell;
-    // Both the dark text and the white button show on this.
-    shell.window.clear_color = opaque(colors::water);
-    shell.root_scene.replace_children(std::make_shared<Credits>(flow));
+    // Both the dark text and the white button show on this colour.
+    shell.root_scene.replace_children(
+        group(flat_backdrop(shell.window, colors::water), std::make_shared<Credits>(flow, entries)));
+}
+
+void show_credits(const MenuFlow& flow) {
+    const Font& font = flow.kit.shell.font;
+    roll_credits(flow,
+                 {CreditsParagraph{&font.bold32, "GAME BY"}, CreditsParagraph{&font.title32, game_author}});
 }
 
 }  // namespace quorvel

@@ -1,9 +1,9 @@
 #include "dormant/menus/leaderboard.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "dormant/menus/achievements.hpp"
+#include "dormant/menus/backdrop.hpp"
 #include "dormant/menus/main_menu.hpp"
 #include "shell/widgets.hpp"
 #include "view/colors.hpp"
@@ -26,10 +26,6 @@ constexpr float global_x = -400;
 constexpr float friends_x = 0;
 constexpr float name_indent = 80;
 constexpr float column_width = 350;
-constexpr float name_gap = 10;
-
-/// In a window narrower than this the table closes up, and its writing shrinks a little.
-constexpr float full_width = 840;
 
 std::ptrdiff_t position_of_user(const Entries& entries) {
     const auto is_user = [](const LeaderboardEntry& entry) { return entry.is_user; };
@@ -44,10 +40,7 @@ void add_rows(ScoreRows& rows, const Entries& entries, std::ptrdiff_t first, std
 
 class ScoreTable final : public Node {
 public:
-    explicit ScoreTable(const Shell& shell)
-        : font_(shell.font),
-          squeeze_(std::min(1.0F, shell.window.bounds().width() / full_width)),
-          text_scale_(art_scale * std::sqrt(squeeze_)) {
+    explicit ScoreTable(const Shell& shell) : font_(shell.font) {
         const Strings& strings = shell.strings;
         add_heading(font_.bold96, strings["infinite"] + " (" + strings["hard"] + ")", {global_x, heading_y});
         add_heading(font_.bold32, strings["global"], {global_x, column_heading_y});
@@ -62,16 +55,8 @@ public:
     }
 
 private:
-    /// Gives the width that the text takes. That and the other measures are those of the table at its full
-    /// width.
-    float write(const std::shared_ptr<Text>& text, vec2 position, float max_width = full_width) {
-        const auto fitted = fit_text(text, text_scale_, max_width * squeeze_);
-        append(translate({position.x * squeeze_, position.y}, fitted));
-        return text->width() * fitted->scale.x / squeeze_;
-    }
-
     void add_heading(const Face& face, const std::string& text, vec2 position) {
-        write(text_node(face, text, colors::ui_black, {HAlign::Left, VAlign::Top}), position);
+        append(place(position, text_node(face, text, colors::ui_black, {HAlign::Left, VAlign::Top})));
     }
 
     /// Rows that are not `global` are ranked among themselves.
@@ -80,22 +65,18 @@ private:
             const std::optional<LeaderboardEntry>& entry = rows[n];
             const float y = first_row_y - row_spacing * static_cast<float>(n);
             const Color color = entry && entry->is_user ? colors::ui_black : opaque(colors::tile_color(15));
-            const auto text = [&](const Face& face, const std::string& words, HAlign align = HAlign::Left) {
-                return text_node(face, words, color, {align, VAlign::Bottom});
+            const auto write = [&](const Face& face, const std::string& text, float indent, HAlign align) {
+                append(place({x + indent, y}, text_node(face, text, color, {align, VAlign::Bottom})));
             };
-            write(text(font_.bold32, entry ? std::to_string(global ? entry->rank : n + 1) : "..."), {x, y},
-                  name_indent - name_gap);
+            write(font_.bold32, entry ? std::to_string(global ? entry->rank : n + 1) : "...", 0,
+                  HAlign::Left);
             if (!entry) continue;
-            const float score_width = write(text(font_.title32, std::to_string(entry->score), HAlign::Right),
-                                            {x + column_width, y});
-            write(text(font_.regular32, entry->name), {x + name_indent, y},
-                  column_width - name_indent - name_gap - score_width);
+            write(font_.regular32, entry->name, name_indent, HAlign::Left);
+            write(font_.title32, std::to_string(entry->score), column_width, HAlign::Right);
         }
     }
 
     const Font& font_;
-    float squeeze_;
-    float text_scale_;
     SteamBridge::Answer global_;
     SteamBridge::Answer nbh_;
 };
@@ -131,8 +112,8 @@ ScoreRows merge_scores(const Entries& global, const Entries& nbh) {
 void display_leaderboard(const MenuFlow& flow) {
     Shell& shell = flow.kit.shell;
     const auto table = std::make_shared<ScoreTable>(shell);
-    shell.window.clear_color = opaque(colors::bg_color);
-    shell.root_scene.replace_children(group(table, main_menu_button(flow, colors::ui_black)));
+    shell.root_scene.replace_children(group(flat_backdrop(shell.window, colors::bg_color), table,
+                                            main_menu_button(flow, colors::ui_black)));
     if (SteamBridge* steam = running_steam(shell.host.services())) request_scores(*steam, table);
 }
 

@@ -13,17 +13,14 @@ namespace {
 constexpr vec2 slid_out{400, 0};
 constexpr double slide_time = 0.2;
 
-// The info screen's green could not be read on the menu's grey.
-constexpr Color info_row_color = opaque(colors::tile_color(9));
-constexpr Color row_color = opaque(colors::tile_color(14));
-
+constexpr Color row_color = opaque(colors::tile_color(9));
 constexpr float row_spacing = 40;
 constexpr float rows_below_header = 10;
 constexpr float info_rows_below_top = 100;
 
-std::vector<MenuItem> setting_rows(const MenuFlow& flow, Color color) {
+std::vector<MenuItem> setting_rows(const MenuFlow& flow) {
     Shell& shell = flow.kit.shell;
-    return {sound_row(shell, color), privacy_row(shell, flow.privacy_address, color)};
+    return {sound_row(shell, row_color), privacy_row(shell, flow.privacy_address, row_color)};
 }
 
 NodePtr options_page(const MenuFlow& flow, const Rect& page) {
@@ -32,7 +29,7 @@ NodePtr options_page(const MenuFlow& flow, const Rect& page) {
         flow.kit.shell.sounds.play_ui_pop();
         show_credits(flow);
     };
-    std::vector<MenuItem> rows = setting_rows(flow, row_color);
+    std::vector<MenuItem> rows = setting_rows(flow);
     rows.push_back({[&shell] { return shell.strings["credits"]; }, open_credits, row_color});
     return page_rows(shell, page, std::move(rows), rows_below_header, row_spacing);
 }
@@ -46,7 +43,7 @@ MainMenu::MainMenu(const MenuFlow& flow, bool no_ani)
                                 [&flow](const Rect& page) { return options_page(flow, page); }};
     slider_->append(create_accordian(flow.kit, {options}, 1));
     slider_->append(ui_sprite_button(shell.input, shell.sprites["backbutton"],
-                                     right_button_position(shell.window), colors::ui_black,
+                                     right_button_position(shell.window), colors::ui_white,
                                      [&flow] { flow.show_packselect(false); }));
 
     if (!no_ani) run("slide", tween(slider_->position, {0, 0}, slide_time, ease::cubic_in_out));
@@ -64,14 +61,13 @@ void MainMenu::exit(std::function<void()> after) {
 void show_main_menu(const MenuFlow& flow, bool no_ani) {
     Shell& shell = flow.kit.shell;
     if (!no_ani) shell.sounds.play_ui_pop2();
-    shell.window.clear_color = opaque(colors::bg_color);
     shell.root_scene.replace_children(std::make_shared<MainMenu>(flow, no_ani));
 }
 
 void show_info(const MenuFlow& flow) {
     Shell& shell = flow.kit.shell;
-    const NodePtr rows = create_submenu(shell, setting_rows(flow, info_row_color),
-                                        shell.window.safe().top - info_rows_below_top, row_spacing);
+    const NodePtr rows =
+        create_submenu(shell, setting_rows(flow), shell.window.safe().top - info_rows_below_top, row_spacing);
     slide_in(shell, tagged("info", menu_page(shell, colors::ui_black, colors::ui_white, rows,
                                              [&flow] { flow.show_packselect(true); })));
 }
@@ -86,7 +82,5 @@ NodePtr main_menu_button(const MenuFlow& flow, Color color) {
     }));
     return button;
 }
-
-NodePtr create_lang_select(const Rect& area) { return rect_node(area, {1, 0, 0, 1}); }
 
 }  // namespace quorvel

@@ -28,7 +28,4 @@ void show_info(const MenuFlow& flow);
 /// A button in the top right corner that opens the main menu, as the Escape key then does too.
 NodePtr main_menu_button(const MenuFlow& flow, Color color);
 
-/// Marks out in red the page on which a language would be chosen.
-NodePtr create_lang_select(const Rect& area);
-
 }  // namespace quorvel

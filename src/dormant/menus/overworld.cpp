@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "dormant/menus/backdrop.hpp"
 #include "runtime/scene/actions.hpp"
 #include "shell/widgets.hpp"
 #include "view/colors.hpp"
@@ -36,10 +37,9 @@ void show_overworld(const MenuKit& kit) {
     Shell& shell = kit.shell;
     const ivec2 size = grid_size(shell.global_state.current_pack.pack_num);
     const vec2 first = vec2(1 - size.x, size.y - 1) * cell_size / 2.0F;
-    const NodePtr grid = group();
+    const NodePtr grid = group(flat_backdrop(shell.window, colors::bg_color));
     for (int n = 0; n < size.x * size.y; ++n)
         grid->append(cell(kit, first + vec2(n % size.x, -(n / size.x)) * cell_size, n + 1));
-    shell.window.clear_color = opaque(colors::bg_color);
     shell.root_scene.replace_children(grid);
 }
 

@@ -25,7 +25,7 @@ private:
 
 NodePtr create_viewport(const Window& window, const Rect& area, NodePtr child) {
     const auto viewport = std::make_shared<Viewport>(window, area);
-    viewport->append(bind_uniforms({{"P", flat_projection(area)}}, std::move(child)));
+    viewport->append(bind_uniforms({{"P", flat_projection(area)}, {"M", mat4(1)}}, std::move(child)));
     return viewport;
 }
 

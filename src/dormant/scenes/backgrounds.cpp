@@ -5,14 +5,13 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "dormant/menus/backdrop.hpp"
 #include "runtime/scene/actions.hpp"
 #include "runtime/scene/particles.hpp"
 #include "view/colors.hpp"
 
 namespace quorvel {
 namespace {
-
-constexpr float bg_overhang = 1000;
 
 constexpr float most_grains = 2000;
 constexpr float area_per_grain = 80;
@@ -31,10 +30,7 @@ Routine blow_over(Particles& sand, std::function<void()> ondone) {
 
 }  // namespace
 
-NodePtr create_bg(const Window& window) {
-    return rect_node(Rect::around({0, 0}, window.bounds().size() + 2 * bg_overhang),
-                     opaque(colors::bg_color));
-}
+NodePtr create_bg(const Window& window) { return flat_backdrop(window, colors::bg_color); }
 
 NodePtr make_sand(Random& random, const Rect& area, std::function<void()> ondone) {
     const vec2 reach = area.size() / 2.0F;

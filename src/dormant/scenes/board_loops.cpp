@@ -27,7 +27,8 @@ std::shared_ptr<ShownBoard> full_board(Stage& stage) {
         set_ring(state, tile.row, tile.col, 1, solid_ring(stage.shell.random.integer(board_colors)));
     });
     auto board = std::make_shared<ShownBoard>(stage, std::move(state));
-    board->set_free(solid_rings(stage));
+    board->set_free();
+    board->keep_solid(stage.shell.files);
 
     const Rect& window = stage.shell.window.bounds();
     const float aspect = window.width() / window.height();
@@ -100,21 +101,17 @@ public:
           subject_(append(std::move(subject))),
           newest_(window.shape().pixel_size),
           all_(newest_.size()),
-          picture_(whole_window(all_)) {
+          picture_(full_view_picture(all_.texture())) {
         all_.clear(Color(0));
         run_late(every_frame([this] { add_frame(); }));
     }
 
 private:
-    static NodePtr whole_window(const RenderTarget& target) {
-        return bind_uniforms({{"P", mat4(1)}}, sprite_node({target.texture(), {0, 0, 1, 1}, {2, 2}}));
-    }
-
     // By way of a second target, since the depths of earlier frames would hide this one.
     void add_frame() {
         newest_.clear(Color(0));
         window_.render(*subject_, newest_);
-        window_.render(*whole_window(newest_), all_);
+        window_.render(*full_view_picture(newest_.texture()), all_);
     }
 
     void draw_self(DrawList& list, const DrawState& state) const override { picture_->draw(list, state); }

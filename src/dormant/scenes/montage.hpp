@@ -1,23 +1,16 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
 #include "view/stage.hpp"
+
+// Two trailers that flash up the premade levels between cards, and leave the last on view. They change the
+// spacing of the face that the cards are set in.
 
 namespace quorvel {
 
-struct Card {
-    NodePtr picture;
-    double seconds;
-};
+/// Announces the release.
+NodePtr ani4(Stage& stage);
 
-Card title_card(const Shell& shell);
-Card text_card(const Shell& shell, const std::string& text, double seconds);
-
-/// Flashes up each of the levels in turn, and leaves the last on view. A card comes before the level whose
-/// number, from 1, is its key.
-NodePtr montage(Stage& stage, std::vector<std::string> level_names, std::map<int, Card> cards);
+/// Announces the game for Android.
+NodePtr ani5(Stage& stage);
 
 }  // namespace quorvel

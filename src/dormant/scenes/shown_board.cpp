@@ -2,7 +2,6 @@
 
 #include "board/level_file.hpp"
 #include "runtime/scene/actions.hpp"
-#include "view/colors.hpp"
 
 namespace quorvel {
 
@@ -11,27 +10,24 @@ ShownBoard::ShownBoard(Stage& stage, PuzzleState puzzle) : state(std::move(puzzl
     append(view.board_node);
 }
 
-void ShownBoard::set_free(std::shared_ptr<const Program> solid) {
-    program_ = std::move(solid);
-    view.board_prog->changes.program = program_.get();
+void ShownBoard::set_free() {
     view.backdrop->hidden = true;
     view.board_translate->z = 0;
+}
+
+void ShownBoard::keep_solid(const DataFiles& files) {
+    const std::vector<std::string> switches{"SHADOWS", "DIFFUSE", "MIRROR", "SOLID"};
+    view.board_prog->changes.program = &solid_program_.emplace(files, "tile", switches);
 }
 
 std::shared_ptr<ShownBoard> load_puzzle(Stage& stage, std::string_view level_name) {
     return std::make_shared<ShownBoard>(stage, load_level(stage.shell.files, level_name));
 }
 
-std::shared_ptr<const Program> solid_rings(const Stage& stage) {
-    const std::vector<std::string> switches{"SHADOWS", "DIFFUSE", "MIRROR", "SOLID"};
-    return std::make_shared<Program>(stage.shell.files, "tile", switches);
-}
-
 void present_scene(Shell& shell, NodePtr scene) {
     scene->run(every_frame([&shell] {
         if (shell.input.key_pressed(escape_key)) shell.window.close();
     }));
-    shell.window.clear_color = opaque(colors::bg_color);
     shell.root_scene.replace_children(std::move(scene));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "view/board_view.hpp"
@@ -13,22 +14,22 @@ public:
     ShownBoard(Stage& stage, PuzzleState puzzle);
 
     /// Takes the board off its backdrop and centres it on the origin, for the nodes above it to turn and
-    /// place. It is then drawn with `solid`, the result of solid_rings.
-    void set_free(std::shared_ptr<const Program> solid);
+    /// place.
+    void set_free();
+
+    /// Switches off the dissolve, which would eat a board that stands near the camera.
+    void keep_solid(const DataFiles& files);
 
     PuzzleState state;
     BoardView view;
 
 private:
-    std::shared_ptr<const Program> program_;
+    std::optional<Program> solid_program_;
 };
 
 std::shared_ptr<ShownBoard> load_puzzle(Stage& stage, std::string_view level_name);
 
-/// The board's program without its dissolve, which would eat whatever a scene brings near the camera.
-std::shared_ptr<const Program> solid_rings(const Stage& stage);
-
-/// Makes `scene` all that the window shows, on the background colour, until Escape closes it.
+/// Makes `scene` all that the window shows, until Escape closes it.
 void present_scene(Shell& shell, NodePtr scene);
 
 }  // namespace quorvel

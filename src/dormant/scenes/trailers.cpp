@@ -7,7 +7,6 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "board/level_file.hpp"
 #include "dormant/scenes/montage.hpp"
 #include "dormant/scenes/shown_board.hpp"
 #include "runtime/scene/actions.hpp"
@@ -25,8 +24,6 @@ constexpr vec3 x_axis{1, 0, 0};
 constexpr vec3 y_axis{0, 1, 0};
 constexpr vec3 z_axis{0, 0, 1};
 
-constexpr float card_line_height = 130;
-
 /// Draws a node that stands elsewhere in the scene once more.
 class Echo final : public Node {
 public:
@@ -40,11 +37,10 @@ private:
 
 Boards free_boards(Stage& stage, const LevelNames& names) {
     if (names.empty()) throw std::invalid_argument("this scene needs the name of a level, such as AABA");
-    const auto solid = solid_rings(stage);
     Boards boards;
     for (const std::string& name : names) {
         boards.push_back(load_puzzle(stage, name));
-        boards.back()->set_free(solid);
+        boards.back()->set_free();
     }
     return boards;
 }
@@ -136,34 +132,10 @@ NodePtr ani3(Stage& stage, const LevelNames& names) {
     return group(reflection(-500), reflection(500), veil, column);
 }
 
-LevelNames shuffled(LevelNames names, std::uint64_t seed) {
-    Random rand(seed);
-    shuffle(rand, names);
-    return names;
-}
-
-/// The montage that announces the release.
-NodePtr ani4(Stage& stage) {
-    const Shell& shell = stage.shell;
-    return montage(stage, shuffled(puzzle_levels(shell.files), 1),
-                   {{20, title_card(shell)},
-                    {40, text_card(shell, "Inventive\npuzzles", 1)},
-                    {60, text_card(shell, "22 Feb\n\nApp Store\nSteam\nquorvel.example", 1.6)}});
-}
-
-/// The montage for Android.
-NodePtr ani5(Stage& stage) {
-    constexpr std::size_t left_out = 3;
-    const Shell& shell = stage.shell;
-    LevelNames names = puzzle_levels(shell.files);
-    names.resize(names.size() - std::min(left_out, names.size()));
-    return montage(stage, shuffled(std::move(names), 3),
-                   {{30, title_card(shell)}, {60, text_card(shell, "Now on Android!", 1.6)}});
-}
-
 /// A still, tilted close-up.
 NodePtr ani6(Stage& stage, const LevelNames& names) {
     const auto board = free_boards(stage, names).front();
+    board->keep_solid(stage.shell.files);
     const Rect& window = stage.shell.window.bounds();
     board->view.camera->set(
         "P", glm::perspective(glm::radians(40.0F), window.width() / window.height(), 100.0F, 1300.0F));
@@ -186,7 +158,8 @@ NodePtr trailer(Stage& stage, const std::string& number, const LevelNames& names
 }  // namespace
 
 void show_demo(Stage& stage, const std::vector<std::string>& args) {
-    stage.shell.font.bold96.line_height = card_line_height;
+    // The cards' dark writing shows on this, and the bar that hides a change of board does not.
+    stage.shell.window.clear_color = opaque(colors::bg_color);
     present_scene(stage.shell,
                   args.empty() ? group() : trailer(stage, args.front(), {args.begin() + 1, args.end()}));
 }

@@ -13,7 +13,7 @@ struct Piece : Tile {
     bool in_left_half;  ///< The middle of an odd number belongs to the second half.
     bool in_upper_half;
     vec2 center;
-    float delay;  ///< The progress by which it has risen on edge.
+    float delay = 0;  ///< The progress by which it has risen on edge.
 };
 
 constexpr bool even(int n) { return n % 2 == 0; }
@@ -64,12 +64,12 @@ constexpr std::array<Effect, 13> effects{{
     {"vert_checkered", by_row, swing, sink},
 }};
 
-std::vector<Piece> pieces_of(const BoardView& view, Random& random) {
+std::vector<Piece> pieces_of(const BoardView& view) {
     const PuzzleState& state = view.state;
     std::vector<Piece> pieces;
     for_each_tile(state, [&](Tile tile) {
         pieces.push_back({tile, tile.col <= state.num_cols / 2, tile.row <= state.num_rows / 2,
-                          view.layout.get_board_center(tile), static_cast<float>(0.3 + 0.2 * random.real())});
+                          view.layout.get_board_center(tile)});
     });
     return pieces;
 }
@@ -86,7 +86,10 @@ std::vector<std::string_view> transition_names() {
 Transition make_transition(std::string_view name, const BoardView& view, Random& random) {
     for (const Effect& effect : effects) {
         if (effect.name != name) continue;
-        return [effect, pieces = pieces_of(view, random)](BoardView& posed, float t) {
+        std::vector<Piece> pieces = pieces_of(view);
+        if (effect.angle == rise)
+            for (Piece& p : pieces) p.delay = static_cast<float>(0.3 + 0.2 * random.real());
+        return [effect, pieces = std::move(pieces)](BoardView& posed, float t) {
             for (const Piece& p : pieces)
                 apply_rot_edge(posed, {p.row, p.col}, effect.hinge(p), effect.angle(p, t),
                                effect.offset(p, t));

@@ -6,10 +6,9 @@
 #include "dormant/menus/accordion.hpp"
 #include "dormant/menus/fast_thumbnails.hpp"
 #include "dormant/menus/level_select.hpp"
-#include "dormant/menus/viewport.hpp"
 #include "dormant/scenes/backgrounds.hpp"
 #include "dormant/scenes/shown_board.hpp"
-#include "runtime/scene/picture.hpp"
+#include "runtime/scene/drawing.hpp"
 #include "view/colors.hpp"
 #include "view/thumbnails.hpp"
 
@@ -68,32 +67,52 @@ private:
     MenuKit kit_;
 };
 
+class DitherTrial final : public Node {
+public:
+    DitherTrial(const DataFiles& files, std::vector<Color> square_colors) : program_(files, "vertex_color") {
+        square_colors.resize(std::size_t{squares_per_side} * squares_per_side, transparent(black));
+        QuadBatch<Vertex> squares;
+        for (int n = 0; n < std::ssize(square_colors); ++n) {
+            const ivec2 cell(n / squares_per_side, n % squares_per_side);
+            const vec2 low = (vec2(cell) - squares_per_side / 2.0F) * square_size;
+            const vec2 high = low + square_size;
+            const Color color = square_colors[n];
+            squares.push_back(
+                {{{{low.x, high.y}, color}, {low, color}, {{high.x, low.y}, color}, {high, color}}});
+        }
+        append(render_with({.program = &program_}, draw_quads(std::move(squares))));
+    }
+
+private:
+    static constexpr int squares_per_side = 4;
+    static constexpr float square_size = 100;
+
+    struct Vertex {
+        vec2 vert;
+        Color color;
+
+        static constexpr std::array<VertexAttribute, 2> attributes{{{"vert", 2}, {"color", 4}}};
+    };
+
+    Program program_;
+};
+
 }  // namespace
 
-void show_accordion_trial(Shell& shell) { present_scene(shell, std::make_shared<AccordionTrial>(shell)); }
+void show_accordion_trial(Shell& shell) {
+    shell.root_scene.replace_children(std::make_shared<AccordionTrial>(shell));
+}
 
 void show_thumbnail_trial(Stage& stage) {
     const auto board = load_puzzle(stage, "AABA");
     frame_as_thumbnail(stage, board->view);
-    // The framing is square, and the whole window would stretch it.
-    present_scene(stage.shell, create_viewport(stage.shell.window, Rect::around({0, 0}, {400, 400}), board));
+    stage.shell.root_scene.replace_children(board);
 }
 
-void show_bg_trial(Shell& shell) {
-    present_scene(shell, create_bg(shell.window));
-    shell.window.clear_color = black;  // Any gap in the backdrop shows.
-}
+void show_bg_trial(Shell& shell) { present_scene(shell, create_bg(shell.window)); }
 
-void show_dither_trial(Shell& shell) {
-    constexpr int squares_per_side = 4;
-    constexpr float square_size = 100;
-    const NodePtr grid = group();
-    for (int n = 0; n < squares_per_side * squares_per_side; ++n) {
-        const ivec2 cell(n / squares_per_side, n % squares_per_side);
-        const vec2 center = (vec2(cell) - (squares_per_side - 1) / 2.0F) * square_size;
-        grid->append(rect_node(Rect::around(center, vec2(square_size)), opaque(tile_color(n + 1))));
-    }
-    shell.root_scene.replace_children(grid);
+void show_dither_trial(Shell& shell, const std::vector<Color>& numbered_colors) {
+    shell.root_scene.replace_children(std::make_shared<DitherTrial>(shell.files, numbered_colors));
 }
 
 WindowSettings dither_window(Platform, std::vector<std::string>&) {

@@ -18,8 +18,9 @@ void show_thumbnail_trial(Stage& stage);
 /// The flat background.
 void show_bg_trial(Shell& shell);
 
-/// The sixteen tile colours as plain squares, to see whether a display dithers them.
-void show_dither_trial(Shell& shell);
+/// Sixteen plain squares, to see whether a display dithers them. They take the colours up each column, from
+/// the left; a square that is left without one is transparent.
+void show_dither_trial(Shell& shell, const std::vector<Color>& numbered_colors);
 WindowSettings dither_window(Platform platform, std::vector<std::string>& args);
 
 }  // namespace quorvel

@@ -3,9 +3,5 @@
 
 int main(int argc, char** argv) {
     using namespace quorvel;
-    const auto show = [](Stage& stage, const std::vector<std::string>& args) {
-        show_demo(stage, args);
-        stage.shell.window.run();
-    };
-    return run_windowed("demo", argc, argv, show);
+    return run_scene("demo", argc, argv, show_demo);
 }

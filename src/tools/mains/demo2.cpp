@@ -3,9 +3,5 @@
 
 int main(int argc, char** argv) {
     using namespace quorvel;
-    const auto show = [](Stage& stage, const std::vector<std::string>&) {
-        show_demo2(stage);
-        stage.shell.window.run();
-    };
-    return run_windowed("demo2", argc, argv, show);
+    return run_scene("demo2", argc, argv, [](Stage& stage, const Args&) { show_demo2(stage); });
 }

@@ -3,9 +3,7 @@
 
 int main(int argc, char** argv) {
     using namespace quorvel;
-    const auto show = [](Stage& stage, const std::vector<std::string>&) {
-        show_dither_trial(stage.shell);
-        stage.shell.window.run();
-    };
-    return run_windowed("dithertest", argc, argv, show, dither_window);
+    // The game's colours go by name, so there are no numbered ones to show.
+    const auto show = [](Stage& stage, const Args&) { show_dither_trial(stage.shell, {}); };
+    return run_scene("dithertest", argc, argv, show, dither_window);
 }

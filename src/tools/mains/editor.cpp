@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv) {
     using namespace quorvel;
-    const auto edit = [](Stage& stage, const std::vector<std::string>& args) {
+    const auto edit = [](Stage& stage, const Args& args) {
         FileStorage storage = draft_storage();
         Editor editor(stage, storage, args.empty() ? std::nullopt : std::optional(args.front()));
         stage.shell.window.run();

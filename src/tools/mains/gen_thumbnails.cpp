@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
     using namespace quorvel;
-    return run_windowed("gen_thumbnails", argc, argv, [](Stage& stage, const std::vector<std::string>&) {
+    return run_windowed("gen_thumbnails", argc, argv, [](Stage& stage, const Args&) {
         gen_thumbnails(stage, "../level_thumbs", std::cout);
     });
 }

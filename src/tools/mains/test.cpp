@@ -3,9 +3,5 @@
 
 int main(int argc, char** argv) {
     using namespace quorvel;
-    const auto show = [](Stage& stage, const std::vector<std::string>&) {
-        show_thumbnail_trial(stage);
-        stage.shell.window.run();
-    };
-    return run_windowed("test", argc, argv, show);
+    return run_scene("test", argc, argv, [](Stage& stage, const Args&) { show_thumbnail_trial(stage); });
 }

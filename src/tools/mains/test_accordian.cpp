@@ -3,9 +3,6 @@
 
 int main(int argc, char** argv) {
     using namespace quorvel;
-    const auto show = [](Stage& stage, const std::vector<std::string>&) {
-        show_accordion_trial(stage.shell);
-        stage.shell.window.run();
-    };
-    return run_windowed("test_accordian", argc, argv, show);
+    return run_scene("test_accordian", argc, argv,
+                     [](Stage& stage, const Args&) { show_accordion_trial(stage.shell); });
 }

@@ -3,7 +3,7 @@
 
 int main(int argc, char** argv) {
     using namespace quorvel;
-    return run_windowed("test_puzzlegen", argc, argv, [](Stage& stage, const std::vector<std::string>&) {
+    return run_windowed("test_puzzlegen", argc, argv, [](Stage& stage, const Args&) {
         GeneratorTrial trial(stage, gen_test_puzzle);
         stage.shell.window.run();
     });

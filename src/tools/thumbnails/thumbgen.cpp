@@ -24,6 +24,11 @@ Image with_straight_alpha(Image image) {
     return image;
 }
 
+void gen_thumbnail_from_name(Stage& stage, const std::string& level_name,
+                             const std::filesystem::path& folder) {
+    thumbgen(stage, load_level(stage.shell.files, level_name), folder / (level_name + ".png"));
+}
+
 }  // namespace
 
 void thumbgen(Stage& stage, const PuzzleState& state, const std::filesystem::path& filename, Color bg,
@@ -35,12 +40,11 @@ void thumbgen(Stage& stage, const PuzzleState& state, const std::filesystem::pat
 }
 
 void gen_thumbnails(Stage& stage, const std::filesystem::path& folder, std::ostream& out) {
-    const DataFiles& files = stage.shell.files;
-    const std::vector<std::string> names = puzzle_levels(files);
+    const std::vector<std::string> names = puzzle_levels(stage.shell.files);
     make_folder(folder);
     for (const std::string& name : names) {
         out << name << '\n';
-        thumbgen(stage, load_level(files, name), folder / (name + ".png"));
+        gen_thumbnail_from_name(stage, name, folder);
     }
     out << "TOTAL PUZZLES: " << names.size() << '\n';
 }

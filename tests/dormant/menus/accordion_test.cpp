@@ -39,11 +39,11 @@ struct AccordionTest : testing::Test, StageRig {
 
 TEST_F(AccordionTest, ClipsItsPageAndCastsAShadowDownAndRight) {
     EXPECT_THAT(built, ElementsAre(vec2(-245, 185)));
-    EXPECT_THAT(driver.color_at({100, 275}), LooksLike(red));
-    EXPECT_THAT(driver.color_at({100, 188}), LooksLike(green));
-    EXPECT_THAT(driver.color_at({100, 182}), LooksLike(white));
-    EXPECT_THAT(driver.color_at({-3, 0}), LooksLike(green));
-    EXPECT_THAT(driver.color_at({100, -248}), LooksLike(blue));
+    EXPECT_TRUE(same_color(driver.color_at({100, 275}), red, grain));
+    EXPECT_TRUE(same_color(driver.color_at({100, 188}), green, grain));
+    EXPECT_TRUE(same_color(driver.color_at({100, 182}), white));
+    EXPECT_TRUE(same_color(driver.color_at({-3, 0}), green, grain));
+    EXPECT_TRUE(same_color(driver.color_at({100, -248}), blue, grain));
 
     EXPECT_EQ(share_drawn(*this, Rect{180, -305, 182, 290}), 1);
     EXPECT_EQ(share_drawn(*this, Rect{-165, -307, 180, -305}), 1);
@@ -53,8 +53,8 @@ TEST_F(AccordionTest, ClipsItsPageAndCastsAShadowDownAndRight) {
 
     host.resize({1200, 900});
     driver.frame();
-    EXPECT_THAT(driver.color_at({177, 182}), LooksLike(white));
-    EXPECT_THAT(driver.color_at({177, 188}), LooksLike(green));
+    EXPECT_TRUE(same_color(driver.color_at({177, 182}), white));
+    EXPECT_TRUE(same_color(driver.color_at({177, 188}), green, grain));
 }
 
 TEST_F(AccordionTest, APressGoesToTheItemUnderIt) {
@@ -63,26 +63,27 @@ TEST_F(AccordionTest, APressGoesToTheItemUnderIt) {
         driver.tap(point);
     EXPECT_EQ(pressed, "abb<");
     EXPECT_THAT(host.take_sounds(), IsEmpty());
-    EXPECT_THAT(driver.color_at({100, 0}), LooksLike(white));
+    EXPECT_TRUE(same_color(driver.color_at({100, 0}), white));
 }
 
 TEST_F(AccordionTest, OpensAnotherPageAfterMovingAndBuildsEachOnce) {
     driver.tap({0, -275});
     EXPECT_THAT(host.take_sounds(), ElementsAre("pop"));
-    EXPECT_THAT(driver.color_at({100, 100}), LooksLike(green)) << "no page shows while the items move";
+    EXPECT_TRUE(same_color(driver.color_at({100, 100}), green, grain))
+        << "no page shows while the items move";
     driver.wait(0.15);
-    EXPECT_THAT(driver.color_at({100, 150}), LooksLike(blue));
+    EXPECT_TRUE(same_color(driver.color_at({100, 150}), blue, grain));
     EXPECT_EQ(built.back(), vec2(-305, 125));
 
     open_at(215);
-    EXPECT_THAT(driver.color_at({100, 150}), LooksLike(white));
+    EXPECT_TRUE(same_color(driver.color_at({100, 150}), white));
     EXPECT_EQ(built.size(), 2U);
 
     accordion->reset_content();
     driver.tap({0, -275});
     open_at(215);  // Before the first change has ended.
     EXPECT_THAT(built, ElementsAre(built[0], built[1], built[0]));
-    EXPECT_THAT(driver.color_at({100, -275}), LooksLike(blue));
+    EXPECT_TRUE(same_color(driver.color_at({100, -275}), blue, grain));
 }
 
 }  // namespace

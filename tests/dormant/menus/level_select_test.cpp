@@ -36,11 +36,11 @@ struct LevelSelectTest : testing::Test, StageRig {
 TEST_F(LevelSelectTest, ShowsPicturesSilhouettesAndOverlaysAndSelectsOnlyOpenLevels) {
     show(5);
     driver.snapshot("level_select");
-    EXPECT_THAT(driver.color_at({-120, 170}), LooksLike(tile_color(1)));
-    EXPECT_THAT(driver.color_at({-20, 170}), LooksLike(tile_color(9) * 0.9F));
-    EXPECT_THAT(driver.color_at({20, 130}), LooksLike(black)) << "a silhouette keeps its holes";
-    EXPECT_THAT(driver.color_at({80, 170}), LooksLike(tile_color(13)));
-    EXPECT_THAT(driver.color_at({120, 170}), LooksLike(tile_color(1)));
+    EXPECT_TRUE(same_color(driver.color_at({-120, 170}), tile_color(1)));
+    EXPECT_TRUE(same_color(driver.color_at({-20, 170}), tile_color(9) * 0.9F));
+    EXPECT_TRUE(same_color(driver.color_at({20, 130}), black)) << "a silhouette keeps its holes";
+    EXPECT_TRUE(same_color(driver.color_at({80, 170}), tile_color(13)));
+    EXPECT_TRUE(same_color(driver.color_at({120, 170}), tile_color(1)));
     EXPECT_EQ(share_drawn(*this, Rect{150, -200, 200, 200}), 0) << "a short list has no arrows";
 
     driver.drag({0, 50}, {0, 150});
@@ -98,8 +98,8 @@ TEST(FastThumbnails, GiveEachTileOnePixelAndEachBoardItsOwnCell) {
     const int expected[3][3] = {{5, 7, 0}, {0, 8, 0}, {13, 3, 0}};
     for (int n = 0; n < 9; ++n) {
         const int color = expected[n / 3][n % 3];
-        EXPECT_THAT(rig.driver.color_at(vec2(n % 3 - 1, 1 - n / 3) * 100.0F + 45.0F),
-                    LooksLike(color > 0 ? tile_color(color) : vec3(0)))
+        EXPECT_TRUE(same_color(rig.driver.color_at(vec2(n % 3 - 1, 1 - n / 3) * 100.0F + 45.0F),
+                               color > 0 ? tile_color(color) : vec3(0)))
             << n;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "dormant/looking.hpp"
 #include "dormant/menus/credits.hpp"
+#include "dormant/menus/language_select.hpp"
 #include "dormant/menus/main_menu.hpp"
 #include "dormant/menus/overworld.hpp"
 #include "home/settings.hpp"
@@ -37,10 +38,10 @@ TEST_F(DormantScreens, TheMainMenuSlidesInAndItsRowsWorkInAWindowOfAnyShape) {
     show_main_menu(flow);
     EXPECT_THAT(host.take_sounds(), ElementsAre("pop"));
     driver().frame();
-    EXPECT_THAT(driver().color_at({0, 0}), LooksLike(colors::bg_color));
+    EXPECT_TRUE(same_color(driver().color_at({0, 0}), shell().window.clear_color));
     driver().wait(0.25);
     driver().snapshot("main_menu");
-    EXPECT_THAT(driver().color_at({0, 0}), LooksLike(colors::tile_color(4) * 1.1F));
+    EXPECT_TRUE(same_color(driver().color_at({0, 0}), colors::tile_color(4) * 1.1F, grain));
     driver().tap({150, 215});
     EXPECT_TRUE(stored_record().sfx_muted);
 
@@ -71,7 +72,7 @@ TEST_F(DormantScreens, TheMainMenuHasThreeWaysOut) {
     EXPECT_EQ(exits, 0);
     driver().wait(0.15);
     EXPECT_EQ(exits, 1);
-    EXPECT_THAT(driver().color_at({190, 0}), LooksLike(colors::bg_color));
+    EXPECT_TRUE(same_color(driver().color_at({190, 0}), shell().window.clear_color));
 }
 
 TEST_F(DormantScreens, TheCreditsRiseFollowThePointerAndEndInTheMainMenu) {
@@ -85,11 +86,11 @@ TEST_F(DormantScreens, TheCreditsRiseFollowThePointerAndEndInTheMainMenu) {
     driver().move_to({0, 250});
     driver().wait(0.35);
     EXPECT_NEAR(roll_y(), risen + 550, 0.1);
-    EXPECT_THAT(driver().color_at(button), LooksLike(shell().window.clear_color));
+    EXPECT_TRUE(same_color(driver().color_at(button), colors::water));
     driver().move_to({0, 50});
     driver().wait(0.35);
     driver().snapshot("credits");
-    EXPECT_THAT(driver().color_at(button), LooksLike(white));
+    EXPECT_TRUE(same_color(driver().color_at(button), white));
 
     driver().release();
     host.visible = false;
@@ -104,6 +105,17 @@ TEST_F(DormantScreens, TheCreditsRiseFollowThePointerAndEndInTheMainMenu) {
     show_credits(flow);
     driver().tap(button);
     EXPECT_TRUE(shows<MainMenu>());
+}
+
+TEST_F(DormantScreens, ASpacerPushesTheRestOfTheCreditsDown) {
+    const auto second_line_y = [this](const std::vector<CreditsEntry>& entries) {
+        roll_credits(flow, entries);
+        return find("roll")->children().at(1)->find<Translate>()->position.y;
+    };
+    const CreditsParagraph line{&shell().font.bold32, "A"};
+    const float close = second_line_y({line, line});
+    EXPECT_LT(close, -20);
+    EXPECT_FLOAT_EQ(second_line_y({line, CreditsSpacer{}, line}), close - 20);
 }
 
 TEST_F(DormantScreens, TheInfoScreenWaitsUntilItHasArrivedAndLeadsHome) {

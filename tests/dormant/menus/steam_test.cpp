@@ -85,6 +85,8 @@ struct Leaderboard : testing::Test, StageRig {
 
 TEST_F(Leaderboard, FillsItsColumnsAsTheAnswersCome) {
     host.offered.steam = steam;
+    host.resize({900, 711});
+    driver.frame();
     display_leaderboard(flow);
     EXPECT_THAT(steam->calls,
                 ElementsAre("infinite_hard 1 20", "infinite_hard 1 20", "infinite_hard -10 10"));
@@ -92,17 +94,20 @@ TEST_F(Leaderboard, FillsItsColumnsAsTheAnswersCome) {
     steam->answer[Ranking::GlobalNeighbourhood](ranks(110, 130, 120));
     steam->answer[Ranking::Friends](ranks(100, 125, 102));
     ASSERT_EQ(texts().size(), 3U + 20 * 3);
-    EXPECT_THAT(row_at(3), ElementsAre("1", "900", "Player 100"));
+    EXPECT_THAT(row_at(3), ElementsAre("1", "Player 100", "900"));
 
     steam->answer[Ranking::Global](ranks(1, 20, 120));
     ASSERT_EQ(texts().size(), 3U + 20 * 3 + 19 * 3 + 1);
-    EXPECT_THAT(row_at(93), ElementsAre("...", "116", "775"));
+    EXPECT_THAT(row_at(93), ElementsAre("...", "116", "Player 116"));
 
+    shell.window.clear_color = opaque(colors::bg_color);
     driver.frame();
     driver.snapshot("leaderboard");
-    EXPECT_GT(share_drawn(*this), 0.02);
-    EXPECT_EQ(share_drawn(*this, Rect{-200, -350, -195, 350}), 0) << "nothing runs off the window";
-    EXPECT_EQ(share_drawn(*this, Rect{195, -350, 200, 350}), 0);
+    for (const float x : {-400, 0}) {
+        EXPECT_GT(share_drawn(*this, Rect{x, -230, x + 20, 165}), 0.05) << "the ranks";
+        EXPECT_GT(share_drawn(*this, Rect{x + 330, -230, x + 350, 165}), 0.05) << "the scores";
+        EXPECT_EQ(share_drawn(*this, Rect{x + 355, -230, x + 395, 165}), 0);
+    }
 }
 
 TEST_F(Leaderboard, ShowsOnlyHeadingsWithoutAnswersAndIgnoresLateOnes) {
