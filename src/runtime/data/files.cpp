@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace quorvel {
@@ -43,13 +44,6 @@ bool write_all(const OpenFile& file, std::string_view bytes) {
     return true;
 }
 
-/// A new name is on the disk only once its folder is. Some file systems cannot do this, and lose nothing by
-/// it.
-void flush_folder_of(const fs::path& path) {
-    const OpenFile folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY);
-    if (folder.is_open()) ::fsync(folder.descriptor());
-}
-
 }  // namespace
 
 std::optional<std::string> read_file(const fs::path& path) {
@@ -80,8 +74,13 @@ void make_folder(const fs::path& path) {
 }
 
 void write_file(const fs::path& path, std::string_view bytes) {
-    // Named after the process, so that two running programs never write into one draft.
-    const fs::path draft = fmt::format("{}.{}.tmp", path.string(), ::getpid());
+    // The draft always has the same name, so one that a killed program left behind goes with the next write.
+    // Running programs take turns at it. A file system that cannot lock or flush a folder does without.
+    const OpenFile folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY);
+    while (::flock(folder.descriptor(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+
+    const fs::path draft = path.string() + ".tmp";
     const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.is_open() || !write_all(file, bytes) || ::fsync(file.descriptor()) != 0 ||
         ::rename(draft.c_str(), path.c_str()) != 0) {
@@ -89,7 +88,8 @@ void write_file(const fs::path& path, std::string_view bytes) {
         ::unlink(draft.c_str());
         fail("write", path, error);
     }
-    flush_folder_of(path);
+    // The new name is on the disk only once its folder is.
+    ::fsync(folder.descriptor());
 }
 
 }  // namespace quorvel

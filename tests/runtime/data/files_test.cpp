@@ -1,6 +1,7 @@
 #include "runtime/data/files.hpp"
 
 #include <csignal>
+#include <future>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -58,6 +59,36 @@ TEST(Files, AFullDiskLeavesTheOldBytesAndNoLitter) {
     EXPECT_THAT(error, HasSubstr("cannot write " + path.string()));
     EXPECT_EQ(read_file(path), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), {}), 1);
+}
+
+TEST(FilesDeathTest, TheDraftsOfKilledWritersDoNotPileUp) {
+    const TempFolder temp;
+    const fs::path path = temp.path() / "record";
+    const auto die_writing = [&] {
+        const FullDisk full;
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        write_file(path, std::string(1000, 'n'));
+    };
+    for (int n = 0; n < 2; ++n) EXPECT_EXIT(die_writing(), testing::KilledBySignal(SIGKILL), "");
+    write_file(path, "new");
+    EXPECT_EQ(read_file(path), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), {}), 1);
+}
+
+TEST(Files, TwoWritersNeverMixTheirBytes) {
+    const TempFolder temp;
+    const fs::path path = temp.path() / "record";
+    const std::string texts[] = {std::string(200'000, 'a'), std::string(100'000, 'b')};
+    const auto keep_writing = [&](const std::string& text) {
+        for (int n = 0; n < 50; ++n) {
+            write_file(path, text);
+            const std::string found = read_required_file(path);
+            ASSERT_TRUE(found == texts[0] || found == texts[1]);
+        }
+    };
+    std::future<void> other = std::async(std::launch::async, keep_writing, texts[0]);
+    keep_writing(texts[1]);
+    other.get();
 }
 
 TEST(Files, AnUnreadableFileIsNotTakenForAMissingOne) {
