@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <future>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "runtime/audio/openal_device.hpp"
 
@@ -32,10 +34,33 @@ constexpr Seconds sync_margin{0.0005};
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+/// Xlib ends the program at any request that the server refuses, as SDL's trial of OpenGL is when the driver
+/// is missing. While this lives, such a request merely fails.
+class XErrorsTolerated {
+public:
+    XErrorsTolerated() {
+        if (set_handler_) usual_handler_ = set_handler_([](void*, void*) { return 0; });
+    }
+    XErrorsTolerated(const XErrorsTolerated&) = delete;
+    XErrorsTolerated& operator=(const XErrorsTolerated&) = delete;
+    ~XErrorsTolerated() {
+        if (set_handler_) set_handler_(usual_handler_);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+
+    SetHandler set_handler_ = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "XSetErrorHandler"));
+    Handler usual_handler_ = nullptr;
+};
+
 class DesktopHost final : public Host {
 public:
     explicit DesktopHost(std::unique_ptr<StateStorage> storage) : storage_(std::move(storage)) {
         services_.open_url = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+        // Into a log or a pipe, a line would otherwise wait for the program's end, and be lost to a kill.
+        std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     }
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -68,6 +93,7 @@ public:
         start_video();
         // Both take a while, and neither needs the other.
         opening_audio_ = std::async(std::launch::async, open_audio_device);
+        const XErrorsTolerated tolerated;
         if (!try_window(settings, settings.samples) && !try_window(settings, 0))
             fail("cannot open an OpenGL ES 2 window");
         SDL_GL_SetSwapInterval(1);
