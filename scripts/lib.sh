@@ -56,7 +56,7 @@ has_counterpart() {
         ninja-build) command -v ninja ;;
         xvfb) command -v Xvfb ;;
         emscripten) command -v em++ ;;
-        chromium | npm | cmake | pkg-config | clang-format | clang-tidy | git | python3 | xauth | xdotool) command -v "$1" ;;
+        chromium | clang | npm | cmake | pkg-config | clang-format | clang-tidy | git | python3 | xauth | xdotool) command -v "$1" ;;
         libfmt-dev) has_header fmt/core.h ;;
         libglm-dev) has_header glm/glm.hpp ;;
         nlohmann-json3-dev) has_header nlohmann/json.hpp ;;
