@@ -85,12 +85,14 @@ protected:
         } deeds[] = {{0.04, &RandomPlay::tap_anywhere}, {0.06, &RandomPlay::tap_a_control},
                      {0.05, &RandomPlay::drag_about},   {0.03, &RandomPlay::drag_any_tile},
                      {0.02, &RandomPlay::send_noise},   {0.02, &RandomPlay::change_window}};
-        double draw = random_.real();
+        // In a fit of temper there is hardly a sensible deed, nor a pause, between the wild ones.
+        in_temper_ = chance(in_temper_ ? 0.95 : 0.015);
+        double draw = random_.real() * (in_temper_ ? 0.25 : 1);
         const auto* chosen = std::find_if(std::begin(deeds), std::end(deeds),
                                           [&](const auto& entry) { return (draw -= entry.share) < 0; });
         if (chosen == std::end(deeds)) get_on();
         else (this->*chosen->deed)();
-        if (chance(0.5)) frames(random_.integer(8));
+        if (chance(in_temper_ ? 0.1 : 0.5)) frames(random_.integer(8));
     }
 
     void restart() {
@@ -286,6 +288,7 @@ private:
     Random random_;
     Progress saved_;
     int saves_ = 0;
+    bool in_temper_ = false;
 };
 
 TEST_P(RandomPlay, BreaksNothingAndLosesNothing) {
@@ -297,7 +300,7 @@ TEST_P(RandomPlay, BreaksNothingAndLosesNothing) {
 
     // The second half is one long life, since a restart would free whatever had piled up.
     constexpr int samples_per_half = 16;
-    const double restart_rate = 0.002 + 40.0 / length;
+    const double restart_rate = 0.005 + 40.0 / length;
     std::vector<int> gl_objects;
     std::vector<std::size_t> heap;
     try {
@@ -320,7 +323,7 @@ TEST_P(RandomPlay, BreaksNothingAndLosesNothing) {
     constexpr std::size_t driver_caches = 4 << 20;
     EXPECT_LE(least_in_quarter(gl_objects, 4), least_in_quarter(gl_objects, 1) + thumbnail_atlases);
     EXPECT_LE(least_in_quarter(heap, 4), least_in_quarter(heap, 3) + driver_caches);
-    EXPECT_GE(reached.puzzles() - solved_before, length / 3000) << "the player is stuck";
+    EXPECT_GE(reached.puzzles() - solved_before, length / 5000) << "the player is stuck";
     EXPECT_EQ(rig.host.printed.str(), "");
 
     fmt::print("{} frames, {} puzzles solved, up to pack {}\n", frame_count,
