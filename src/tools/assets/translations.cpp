@@ -1,8 +1,8 @@
 #include "tools/assets/translations.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
-#include <regex>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -27,9 +27,16 @@ bool needs_translating(std::string_view key) {
     return key != "website" && key != "digits" && key != "currencies" && key != "punct";
 }
 
+/// The codes in a list, each a run of letters and hyphens; anything else separates them.
 std::vector<std::string> language_codes(const std::string& list) {
-    const std::regex code("[A-Za-z-]+");
-    return {std::sregex_token_iterator(list.begin(), list.end(), code), std::sregex_token_iterator()};
+    const auto is_code_char = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '-'; };
+    std::vector<std::string> codes;
+    for (auto it = list.begin(); it != list.end();) {
+        const auto start = std::find_if(it, list.end(), is_code_char);
+        it = std::find_if_not(start, list.end(), is_code_char);
+        if (start != it) codes.emplace_back(start, it);
+    }
+    return codes;
 }
 
 std::string as_ranges(const std::set<std::uint32_t>& code_points) {
