@@ -63,10 +63,27 @@ void gen_pack_inc(benchmark::State& bench) {
 }
 BENCHMARK(gen_pack_inc)->Iterations(60)->Unit(benchmark::kMillisecond);
 
+/// The bands are made as they come into view, so the first frame, which shows the screen, is timed as well.
 void home_screen_of_250_packs(benchmark::State& bench) {
+    // The newest pack 251 lists packs 51 to 300.
+    constexpr int newest = 251;
     GameRig rig;
-    rig.start_in_pack(243);
-    for (auto _ : bench) rig.app().home.show_packselect(true);
+    rig.start_in_pack(newest);
+    double building = 0;
+    double first_frames = 0;
+    for (auto _ : bench) {
+        const double start = thread_milliseconds();
+        rig.app().home.show_packselect(true);
+        const double built = thread_milliseconds();
+        rig.driver().frame();
+        building += built - start;
+        first_frames += thread_milliseconds() - built;
+    }
+    const auto iterations = static_cast<double>(bench.iterations());
+    bench.counters["build_ms"] = building / iterations;
+    bench.counters["first_frame_ms"] = first_frames / iterations;
+    const PackRange listed = listed_packs(newest, newest);
+    bench.counters["packs_listed"] = listed.end_pack - listed.start_pack + 1;
 }
 BENCHMARK(home_screen_of_250_packs)->Unit(benchmark::kMillisecond);
 

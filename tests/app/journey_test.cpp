@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "support/host/game_rig.hpp"
@@ -24,6 +26,10 @@ TEST_F(Journey, OfANewPlayer) {
     start();
     driver().frame_length = 1.0 / 20;
     solve_pack();
+    const auto ticks = std::count_if(host.played.begin(), host.played.end(), [](const auto& sound) {
+        return sound.name == "pop3" && sound.playback.pitch == 1.5F;
+    });
+    EXPECT_EQ(ticks, puzzles_per_pack);
     EXPECT_THAT(host.take_sounds(), testing::Contains("lockbreak").Times(1));
     EXPECT_EQ(stored_record().latest_pack, 2);
     const vec2 left_button = left_button_position(shell().window);

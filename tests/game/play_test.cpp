@@ -191,16 +191,26 @@ TEST_F(PlayTest, InterruptingTheLastMoveSolvesThePuzzleAndLeavesTheNextAlone) {
     }
 }
 
-TEST_F(PlayTest, LosingFocusTurnsADragBack) {
-    start_on(plain);
-    const Image at_rest = host.screenshot();
-    driver().press(center_of({1, 3}));
-    driver().move_to(center_of({1, 4}));
-    driver().send(PointerEvent::Cancel, {0, 0});
-    driver().move_to(center_of({1, 4}) + vec2(10, 0));
-    driver().wait(0.5);
-    EXPECT_EQ(board(), plain);
-    EXPECT_TRUE(host.screenshot().bytes == at_rest.bytes);
+// Focus lost, or a release while a popup holds the screen: either way the tile stops following.
+TEST_F(PlayTest, AReleaseThatMakesNoMoveStillEndsTheDrag) {
+    const std::function<void()> lose_focus = [&] { driver().send(PointerEvent::Cancel, {0, 0}); };
+    const std::function<void()> let_go_under_a_popup = [&] {
+        game().running_ani = true;
+        driver().release();
+        game().running_ani = false;
+    };
+    for (const auto* end : {&lose_focus, &let_go_under_a_popup}) {
+        start_on(plain);
+        const Image at_rest = host.screenshot();
+        driver().press(center_of({1, 3}));
+        driver().move_to(center_of({1, 4}));
+        (*end)();
+        driver().move_to(center_of({1, 4}) + vec2(10, 0));
+        driver().wait(0.5);
+        EXPECT_FALSE(game().drag);
+        EXPECT_EQ(board(), plain);
+        EXPECT_TRUE(host.screenshot().bytes == at_rest.bytes);
+    }
 }
 
 TEST_F(PlayTest, NothingIsDrawnWhileThePlayerThinks) {
