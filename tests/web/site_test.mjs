@@ -83,6 +83,7 @@ visiting('packs 2 to 50 are those of the desktop', desktop, async visit => {
     const printed = visit.page.waitForEvent('console');
     await visit.page.addScriptTag({url: `${origin}/web/bin/print_puzzles_hash.js`});
     const onDesktop = execFileSync(join(buildFolder, 'release/bin/print_puzzles_hash'), {encoding: 'utf8'});
+    assert.match(onDesktop, /^[0-9a-f]{16} [0-9a-f]{16}\n$/);
     assert.equal(`${(await printed).text()}\n`, onDesktop);
 });
 
@@ -168,6 +169,29 @@ visiting('a lost touch makes no move, and a second finger does not disturb the f
     await visit.frames(40);
     assert.deepEqual((await visit.record()).completed, [1]);
     assert.equal(await visit.evaluate('visualViewport.scale'), 1);
+});
+
+visiting('only the left button moves a tile, whichever other button is held', desktop, async visit => {
+    await visit.go(site);
+    await visit.frames(20);
+    const {right, top, scale} = visit.shape();
+    const [from, to] = (await visit.nextDrag()).map(([x, y]) => [(x + right) * scale, (top - y) * scale]);
+    const drag = async (...buttons) => {
+        await visit.page.mouse.move(...from);
+        for (const button of buttons) await visit.page.mouse.down({button});
+        await visit.frames(1);
+        await visit.page.mouse.move(...to, {steps: 4});
+        await visit.frames(1);
+        for (const button of buttons.reverse()) await visit.page.mouse.up({button});
+        await visit.frames(40);
+    };
+    await drag('right');
+    await drag('middle');
+    assert.deepEqual((await visit.record()).completed, []);
+
+    // The left button goes down and up while the right one is held.
+    await drag('right', 'left');
+    assert.deepEqual((await visit.record()).completed, [1]);
 });
 
 visiting("the game plays on the browser's own frames, with sound from the first touch", phone, async visit => {
