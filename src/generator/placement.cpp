@@ -1,7 +1,9 @@
 #include "generator/placement.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
+#include <cstdint>
 
 #include "board/rings.hpp"
 #include "generator/diagnostics.hpp"
@@ -9,39 +11,117 @@
 namespace quorvel {
 namespace {
 
-bool overlaps(const TileSet& set, const ShapePlacement& placement) {
-    for (const Tile tile : placement.shape->tiles) {
-        if (set.contains(placement.board_tile(tile))) return true;
+/// Places of the board as bits, row by row, so that a shape is tried at 64 column offsets in one step. Each
+/// row has a spare word for the bits that a shift carries over.
+class PlaceBits {
+public:
+    static constexpr int word_bits = 64;
+
+    explicit PlaceBits(const PuzzleState& state)
+        : words_per_row_(offset_words(state.num_cols) + 1), words_(words_per_row_ * state.num_rows) {}
+
+    /// How many words hold the column offsets from 0 to num_cols - 1.
+    static int offset_words(int num_cols) { return (num_cols + word_bits - 1) / word_bits; }
+
+    void insert(Tile tile) {
+        word(tile.row - 1, (tile.col - 1) / word_bits) |= std::uint64_t{1} << ((tile.col - 1) % word_bits);
     }
-    return false;
+
+    void insert(const ShapePlacement& placement) {
+        insert(*placement.shape, placement.row_os, placement.col_os / word_bits,
+               std::uint64_t{1} << (placement.col_os % word_bits));
+    }
+
+    /// Places the shape at row offset `row_os` and at each column offset word_bits * `at` + c for which bit c
+    /// of `offsets` is set.
+    void insert(const ShapeTemplate& shape, int row_os, int at, std::uint64_t offsets) {
+        for (int row = 0; row < shape.height; ++row) {
+            std::uint64_t* words = &word(row_os + row, at);
+            for (std::uint64_t bits = shape.row_bits[row]; bits != 0; bits &= bits - 1) {
+                const int col = std::countr_zero(bits);
+                words[0] |= offsets << col;
+                if (col != 0) words[1] |= offsets >> (word_bits - col);
+            }
+        }
+    }
+
+    /// Bit c says whether the shape at row offset `row_os` and column offset word_bits * `at` + c meets a
+    /// place of the set.
+    std::uint64_t meets(const ShapeTemplate& shape, int row_os, int at) const {
+        std::uint64_t met = 0;
+        for (int row = 0; row < shape.height; ++row) {
+            const std::uint64_t* words = &word(row_os + row, at);
+            for (std::uint64_t bits = shape.row_bits[row]; bits != 0; bits &= bits - 1) {
+                const int col = std::countr_zero(bits);
+                met |= words[0] >> col;
+                if (col != 0) met |= words[1] << (word_bits - col);
+            }
+        }
+        return met;
+    }
+
+    int count() const {
+        int count = 0;
+        for (const std::uint64_t word : words_) count += std::popcount(word);
+        return count;
+    }
+
+    /// The places that are in either.
+    PlaceBits& operator|=(const PlaceBits& other) {
+        for (std::size_t n = 0; n < words_.size(); ++n) words_[n] |= other.words_[n];
+        return *this;
+    }
+
+private:
+    std::uint64_t& word(int row, int at) { return words_[row * words_per_row_ + at]; }
+    const std::uint64_t& word(int row, int at) const { return words_[row * words_per_row_ + at]; }
+
+    std::size_t words_per_row_;
+    std::vector<std::uint64_t> words_;
+};
+
+/// The column offsets word_bits * `at` + c, as bits c, at which a shape of this width lies on the board.
+std::uint64_t offsets_on_board(int num_cols, int width, int at) {
+    const int num_offsets = num_cols - width + 1 - PlaceBits::word_bits * at;
+    if (num_offsets <= 0) return 0;
+    if (num_offsets >= PlaceBits::word_bits) return ~std::uint64_t{0};
+    return (std::uint64_t{1} << num_offsets) - 1;
 }
 
-TileSet full_places(const GenerationState& gen) {
-    TileSet full(gen.state);
+/// The places that take no more shapes: those that are full, and those of `exclude`.
+PlaceBits blocked_places(const GenerationState& gen, const std::vector<ShapePlacement>& exclude) {
+    PlaceBits blocked(gen.state);
     for_each_tile(gen.state, [&](Tile tile) {
-        if (gen.coverage(tile) == gen.state.depth) full.insert(tile);
+        if (gen.coverage(tile) == gen.state.depth) blocked.insert(tile);
     });
-    return full;
+    for (const ShapePlacement& placement : exclude) blocked.insert(placement);
+    return blocked;
 }
 
-TileSet places_on_or_beside_shapes(const GenerationState& gen) {
-    TileSet near(gen.state);
+PlaceBits covered_places(const GenerationState& gen) {
+    PlaceBits covered(gen.state);
+    for_each_tile(gen.state, [&](Tile tile) {
+        if (gen.coverage(tile) > 0) covered.insert(tile);
+    });
+    return covered;
+}
+
+PlaceBits places_on_or_beside_shapes(const GenerationState& gen) {
+    PlaceBits near(gen.state);
     for_each_tile(gen.state, [&](Tile tile) {
         if (gen.coverage(tile) == 0) return;
         near.insert(tile);
-        for (const Side side : all_sides) near.insert(neighbour(tile, side));
+        for (const Side side : all_sides) {
+            if (on_board(gen.state, neighbour(tile, side))) near.insert(neighbour(tile, side));
+        }
     });
     return near;
 }
 
 /// An upper bound of the places covered at the end.
-int reachable_cover(const GenerationState& gen, const TileSet& coverable, int largest_size) {
-    int num_coverable = 0;
-    int reachable = 0;
-    for_each_tile(gen.state, [&](Tile tile) {
-        num_coverable += coverable.contains(tile);
-        reachable += coverable.contains(tile) || gen.coverage(tile) > 0;
-    });
+int reachable_cover(const GenerationState& gen, PlaceBits coverable, int largest_size) {
+    const int num_coverable = coverable.count();
+    int reachable = (coverable |= covered_places(gen)).count();
     // So few places hold only one more shape.
     constexpr int two_smallest_shapes = 6;
     if (num_coverable < two_smallest_shapes) reachable -= num_coverable - largest_size;
@@ -125,21 +205,26 @@ void set_shape_cells(GenerationState& gen, ShapePlacement& placement, int color)
 std::vector<CandidateShape> gen_candidate_shapes(const GenerationState& gen,
                                                  const std::vector<ShapePlacement>& exclude) {
     const PuzzleState& state = gen.state;
-    TileSet blocked = full_places(gen);
-    for (const ShapePlacement& placement : exclude) placement.insert_into(blocked);
-    const TileSet near = places_on_or_beside_shapes(gen);
+    const PlaceBits blocked = blocked_places(gen, exclude);
+    const PlaceBits near = places_on_or_beside_shapes(gen);
 
     std::vector<CandidateShape> candidates;
-    TileSet coverable(state);
+    PlaceBits coverable(state);
     int largest_size = 0;
     for (const ShapeTemplate* shape : gen.shape_templates) {
         for (int row_os = 0; row_os <= state.num_rows - shape->height; ++row_os) {
-            for (int col_os = 0; col_os <= state.num_cols - shape->width; ++col_os) {
-                const ShapePlacement placement{shape, row_os, col_os};
-                if (overlaps(blocked, placement)) continue;
-                placement.insert_into(coverable);
+            for (int at = 0; at < PlaceBits::offset_words(state.num_cols); ++at) {
+                const std::uint64_t fits =
+                    offsets_on_board(state.num_cols, shape->width, at) & ~blocked.meets(*shape, row_os, at);
+                if (fits == 0) continue;
+                coverable.insert(*shape, row_os, at, fits);
                 largest_size = std::max(largest_size, shape->size());
-                if (gen.num_covered == 0 || overlaps(near, placement)) candidates.push_back({placement});
+
+                std::uint64_t joining = gen.num_covered == 0 ? fits : fits & near.meets(*shape, row_os, at);
+                for (; joining != 0; joining &= joining - 1) {
+                    const int col_os = PlaceBits::word_bits * at + std::countr_zero(joining);
+                    candidates.push_back({{shape, row_os, col_os}});
+                }
             }
         }
     }

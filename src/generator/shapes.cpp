@@ -75,6 +75,8 @@ ShapeTemplate make_template(std::vector<Tile> tiles) {
             if (!known && !shape.contains(edge)) shape.edges.push_back(edge);
         }
     }
+    shape.row_bits.resize(shape.height);
+    for (const Tile tile : shape.tiles) shape.row_bits[tile.row - 1] |= std::uint64_t{1} << (tile.col - 1);
     return shape;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "board/puzzle.hpp"
@@ -12,6 +13,9 @@ struct ShapeTemplate {
     std::vector<Tile> edges;  ///< The places outside the shape that share a side with it.
     int width = 0;
     int height = 0;
+
+    /// By row from the top: bit c - 1 stands for column c.
+    std::vector<std::uint64_t> row_bits;
 
     bool contains(Tile tile) const;
     int size() const { return static_cast<int>(tiles.size()); }
