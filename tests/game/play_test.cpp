@@ -281,13 +281,20 @@ TEST_F(PlayTest, APlayTestLeavesTheRecordAloneAndCanAlwaysBeLeft) {
     settle();
     driver().tap(right_button_position(shell().window));
     EXPECT_EQ(left, 1);
-
-    test_puzzle(app().stage, board_from_text(one_move), leave);
-    settle();
-    drag(first_move);
-    driver().wait_until([&] { return left == 2; });
     EXPECT_EQ(host.stored.saves, saves);
     EXPECT_FALSE(record().has_shown_undo_tutorial);
+
+    // In pack 3 a puzzle of the game with a solution would offer a hint.
+    start_in_pack(3);
+    const int saves_in_pack = host.stored.saves;
+    PuzzleState level = board_from_text(one_move);
+    level.solution = drags_from_text("1,3R");
+    test_puzzle(app().stage, level, leave);
+    settle();
+    EXPECT_FALSE(find("hint button") || find("solution toggle"));
+    drag(first_move);
+    driver().wait_until([&] { return left == 2; });
+    EXPECT_EQ(host.stored.saves, saves_in_pack);
     EXPECT_THAT(record().completed, IsEmpty());
 }
 
