@@ -1,6 +1,7 @@
 #include "shell/languages.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -16,12 +17,24 @@ std::string strings_file(const std::string& language) {
     return "assets/strings/strings_" + language + ".json";
 }
 
-bool is_language_code(const std::string& code) {
+/// Subtags of one to eight letters and digits joined by single hyphens, the first of two to eight letters, as
+/// in "en", "zh-Hant" or "sr-Latn-RS".
+bool is_language_code(std::string_view code) {
     constexpr std::size_t longest = 35;
-    const auto allowed = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-    };
-    return code.size() >= 2 && code.size() <= longest && std::all_of(code.begin(), code.end(), allowed);
+    constexpr std::size_t longest_subtag = 8;
+    const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto is_letter_or_digit = [&](char c) { return is_letter(c) || (c >= '0' && c <= '9'); };
+    if (code.size() > longest) return false;
+    for (bool first = true;; first = false) {
+        const std::string_view subtag = code.substr(0, code.find('-'));
+        const bool well_formed =
+            !subtag.empty() && subtag.size() <= longest_subtag &&
+            (first ? subtag.size() >= 2 && std::all_of(subtag.begin(), subtag.end(), is_letter)
+                   : std::all_of(subtag.begin(), subtag.end(), is_letter_or_digit));
+        if (!well_formed) return false;
+        if (subtag.size() == code.size()) return true;
+        code.remove_prefix(subtag.size() + 1);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "runtime/scene/actions.hpp"
 #include "shell/kinetic_scroll.hpp"
 #include "shell/widgets.hpp"
+#include "support/host/game_rig.hpp"
 #include "support/host/stage_rig.hpp"
 
 namespace quorvel {
@@ -23,10 +24,21 @@ TEST(GameWindow, TakesThePhoneSwitchOutOfTheArguments) {
     EXPECT_EQ(game_window(Platform::Web, args).samples, 0);
 }
 
+TEST(GameWindow, OpensFullScreenOnlyWhenTheRecordSaysSo) {
+    for (const bool fullscreen : {false, true}) {
+        GameRig rig;
+        rig.start_in_pack(2, [&](GlobalState& state) { state.fullscreen = fullscreen; });
+        EXPECT_EQ(rig.host.window_settings.value().fullscreen, fullscreen);
+    }
+}
+
 TEST_F(ShellTest, LanguagesFallBackOnEnglish) {
     EXPECT_EQ(choose_language("de", "fr_FR"), "de");
     EXPECT_EQ(choose_language(std::nullopt, "fr_FR"), "fr");
-    for (const char* bad : {"../de", "de/", "", "de.json"})
+    for (const char* good : {"zh-Hant", "pt-BR", "sr-Latn-RS", "es-419"})
+        EXPECT_EQ(choose_language(good, "fr_FR"), good);
+    for (const char* bad :
+         {"../de", "de/", "", "de.json", "--", "-de", "de-", "de--AT", "d", "1de", "de-AT-abcdefghi"})
         EXPECT_EQ(choose_language(bad, "fr_FR"), "en") << bad;
 
     EXPECT_NE(Strings(shell.files, "de")["sfx"], shell.strings["sfx"]);
