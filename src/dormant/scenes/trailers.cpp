@@ -41,6 +41,8 @@ Boards free_boards(Stage& stage, const LevelNames& names) {
     for (const std::string& name : names) {
         boards.push_back(load_puzzle(stage, name));
         boards.back()->set_free();
+        // Turning, a board brings its near edge towards the camera.
+        boards.back()->keep_solid(stage.shell.files);
     }
     return boards;
 }
@@ -135,7 +137,6 @@ NodePtr ani3(Stage& stage, const LevelNames& names) {
 /// A still, tilted close-up.
 NodePtr ani6(Stage& stage, const LevelNames& names) {
     const auto board = free_boards(stage, names).front();
-    board->keep_solid(stage.shell.files);
     const Rect& window = stage.shell.window.bounds();
     board->view.camera->set(
         "P", glm::perspective(glm::radians(40.0F), window.width() / window.height(), 100.0F, 1300.0F));

@@ -11,6 +11,24 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Single pixels of the background inside a drawing: what the board's dissolve near the camera leaves.
+int speckles(const StageRig& rig) {
+    const Image image = rig.host.screenshot();
+    const auto background = [&](int x, int y) {
+        const std::uint8_t* pixel = image.pixel(x, y);
+        return glm::distance(vec3(pixel[0], pixel[1], pixel[2]) / 255.0F,
+                             vec3(rig.shell.window.clear_color)) < 0.01F;
+    };
+    int count = 0;
+    for (int y = 1; y + 1 < image.height; ++y) {
+        for (int x = 1; x + 1 < image.width; ++x) {
+            count += background(x, y) && !background(x - 1, y) && !background(x + 1, y) &&
+                     !background(x, y - 1) && !background(x, y + 1);
+        }
+    }
+    return count;
+}
+
 struct Trailers : SceneTest {
     /// Plays a montage to its end. Gives the levels, and each card under the number of the level after it.
     std::pair<std::vector<std::string>, std::map<std::size_t, std::string>> watch_montage(
@@ -52,6 +70,7 @@ TEST_F(Trailers, TheTurntableBringsTheLeftSideForward) {
     EXPECT_GT(facing, 0.15);
     skip(2.6);
     driver.snapshot("demo_1");
+    EXPECT_EQ(speckles(*this), 0) << "the edge that comes nearer the camera stays whole";
     EXPECT_NEAR(share_drawn(*this), facing / 2, facing / 5);
     EXPECT_GT(share_drawn(*this, Rect{-200, -350, 0, 350}), share_drawn(*this, Rect{0, -350, 200, 350}));
 }
