@@ -38,6 +38,7 @@ struct AccordionTest : testing::Test, StageRig {
 };
 
 TEST_F(AccordionTest, ClipsItsPageAndCastsAShadowDownAndRight) {
+    driver.snapshot("accordion");
     EXPECT_THAT(built, ElementsAre(vec2(-245, 185)));
     EXPECT_TRUE(same_color(driver.color_at({100, 275}), red, grain));
     EXPECT_TRUE(same_color(driver.color_at({100, 188}), green, grain));

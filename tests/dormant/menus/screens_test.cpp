@@ -154,6 +154,7 @@ TEST_F(DormantScreens, ThePackDecidesTheOverworldWhoseCellsAreNumberedInReadingO
 TEST_F(DormantScreens, TheLanguagePageIsRed) {
     shell().root_scene.append(create_lang_select({-50, -50, 50, 50}));
     driver().frame();
+    driver().snapshot("language_select");
     EXPECT_EQ(driver().color_at({45, 45}), vec3(1, 0, 0));
 }
 

@@ -46,6 +46,7 @@ TEST_F(Trials, TheBackgroundTrialFillsAWindowThatGrows) {
     show_bg_trial(shell);
     host.resize({900, 500});
     driver.press_key(enter_key);
+    driver.snapshot("test_bg");
     EXPECT_EQ(share_drawn(*this), 1);
     EXPECT_TRUE(same_color(driver.color_at({0, 0}), colors::bg_color));
     EXPECT_TRUE(escape_closes());
