@@ -103,5 +103,23 @@ TEST(PremadePacks, NameEachLevelOnceAndOnlyWhereItCanBePlayed) {
     });
 }
 
+TEST(PremadePacks, GrowLongerFromPackToPackAndStandAmongGeneratedPuzzles) {
+    const PackSource source(DataFiles::beside_program(), 0);
+    std::size_t longest_so_far = 0;
+    std::string longest_name;
+    for (const auto& [pack_num, slots] : source.premade_packs()) {
+        if (pack_num == 1) continue;
+        EXPECT_EQ(slots.size(), 1U) << "pack " << pack_num << " is mostly generated";
+        for (const auto& [puzzle_num, name] : slots) {
+            const std::size_t steps = source.gen_pack_puzzle(pack_num, puzzle_num).solution.value().size();
+            EXPECT_GE(steps, longest_so_far)
+                << name << " in pack " << pack_num << " is shorter than " << longest_name << " before it";
+            if (steps < longest_so_far) continue;
+            longest_so_far = steps;
+            longest_name = name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -267,8 +267,9 @@ TEST_F(RealProgram, KilledAtAnyMomentComesBackWithTheLastSaveOrTheOneBefore) {
 
 TEST_F(RealProgram, OnAFullDiskKeepsTheOldRecordSaysSoAndPlaysOn) {
     const SmallDisk disk(folder);
-    begin_pack(20);
+    begin_pack(21);
     start();
+    ASSERT_GE(puzzle().solution->size(), 3U) << "two moves must leave the board unsolved";
     const std::string old_record = record_text();
 
     disk.fill(*game);
