@@ -46,6 +46,7 @@ double difference(Motif a, const Motif& b) {
 TEST(TilePattern, EveryStripHasAMotifOfItsOwnThatLeavesTheMainColourDominant) {
     const Image tiles = load("textures/tiles.png", Image::Grey);
     std::vector<Motif> earlier;
+    int plain_inner_rings = 0;
     for (int start = 0; start < 256; ++start) {
         SCOPED_TRACE(start);
         const auto centre_ring = [&](double inner_s, double half_side) {
@@ -56,11 +57,15 @@ TEST(TilePattern, EveryStripHasAMotifOfItsOwnThatLeavesTheMainColourDominant) {
         const Motif whole = centre_ring(0, 4);
         EXPECT_GT(mean(whole), 0.12);
         EXPECT_LT(mean(whole), 0.42);
-        EXPECT_LT(mean(centre_ring(3.0 / 4, 2)), 0.5) << "second of two rings";
+        const Motif inner = centre_ring(3.0 / 4, 2);
+        EXPECT_LT(mean(inner), 0.5) << "second of two rings";
+        if (*std::max_element(inner.begin(), inner.end()) < 0.5) ++plain_inner_rings;
         EXPECT_LT(mean(centre_ring(26.0 / 27, 8.0 / 9)), 0.5) << "third of three rings";
         for (const Motif& other : earlier) ASSERT_GT(difference(whole, other), 0.05);
         earlier.push_back(whole);
     }
+    // The inner ring of a two-ring tile shows a mark too, but where the strip meets the walls' corner.
+    EXPECT_LE(plain_inner_rings, 8);
 }
 
 TEST(BackgroundPattern, EveryOffsetShowsSomethingOverAGroundOfTheSecondColour) {

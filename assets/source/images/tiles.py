@@ -4,7 +4,10 @@ The ribbon is 4 steps wide and 128 long. A colour code is given a whole step y t
 the triangle (0, y), (4, y), (4, y + 4), or past the ribbon's end the one that points down, mirrored
 eight times about the tile's centre. That makes 256 motifs, each shape taking part in several.
 
-Inner rings stretch the last step, or less, of the width, and every wall shows x > 3, y > 126.
+Inner rings stretch the last step, or less, of the width, and every wall shows x > 3, y > 126. The small
+dots and diamonds about x = 3.5 are there for the second ring of two, which would otherwise show most
+codes as a plain square; they stop short of the sliver beyond x = 3.85 that a third ring stretches six
+times, and of the walls' corner. A third ring is a plain core.
 """
 
 import numpy as np
