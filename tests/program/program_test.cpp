@@ -291,6 +291,51 @@ TEST_F(RealProgram, PlaysFromAnEmptyFolderWithoutASoundDevice) {
     EXPECT_THAT(own_lines(), IsEmpty());
 }
 
+/// Reads the width and height from a PNG file's header.
+ivec2 png_size(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[24] = {};
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto big_endian = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return file && std::string_view(reinterpret_cast<char*>(header + 12), 4) == "IHDR"
+               ? ivec2(big_endian(16), big_endian(20))
+               : ivec2(0);
+}
+
+TEST_F(RealProgram, RunsFromWhereItIsInstalledWithADesktopEntryAndAnIcon) {
+    // A space in the prefix is what the entry's quotes are for.
+    const fs::path prefix = home.path() / "my games";
+    Process install({QUORVEL_CMAKE, "--install", QUORVEL_BUILD_DIR, "--prefix", prefix},
+                    home.path() / "install");
+    ASSERT_EQ(install.wait(), 0) << testing::PrintToString(install.lines());
+
+    std::vector<std::string> programs;
+    for (const auto& entry : fs::directory_iterator(prefix / "bin"))
+        programs.push_back(entry.path().filename());
+    EXPECT_THAT(programs, ElementsAre("quorvel")) << "the developer tools stay in the build";
+
+    std::ifstream desktop_file(prefix / "share/applications/quorvel.desktop");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(desktop_file, line);) lines.push_back(line);
+    ASSERT_THAT(lines, testing::Not(IsEmpty()));
+    EXPECT_THAT(lines, testing::IsSupersetOf<std::vector<std::string>>(
+                           {"[Desktop Entry]", "Type=Application", "Name=Quorvel",
+                            "Exec=\"" + (prefix / "bin/quorvel").string() + "\"", "Icon=quorvel"}));
+    EXPECT_EQ(lines.front(), "[Desktop Entry]");
+    const fs::path icons = prefix / "share/icons/hicolor";
+    EXPECT_EQ(png_size(icons / "256x256/apps/quorvel.png"), ivec2(256));
+    EXPECT_TRUE(fs::is_regular_file(icons / "scalable/apps/quorvel.svg"));
+
+    // It takes its data from beside itself, and names any file that it lacks.
+    program = prefix / "bin/quorvel";
+    start();
+    wait_for_place(make_next_move());
+    EXPECT_EQ(game->stop(SIGTERM), 0);
+    EXPECT_THAT(own_lines(), IsEmpty());
+}
+
 struct RealProgramThatCannotRun : RealProgram {
     /// The record is spaced as the game never would, so that even a faithful save shows.
     RealProgramThatCannotRun() {
