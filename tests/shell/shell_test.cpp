@@ -44,6 +44,12 @@ TEST_F(ShellTest, LanguagesFallBackOnEnglish) {
     EXPECT_NE(Strings(shell.files, "de")["sfx"], shell.strings["sfx"]);
     EXPECT_EQ(Strings(shell.files, "sv")["sfx"], shell.strings["sfx"]);
     EXPECT_EQ(load_font(shell.files, "sv").digits96.glyph('1')->advance, 52);
+    const std::pair<const char*, const char*> atlases[]{
+        {"en-GB", "fonts_en-GB"}, {"zh-Hant", "fonts_zh-Hant"}, {"pt-BR", "fonts_pt-BR"}, {"sv", "fonts_en"}};
+    for (const auto& [language, atlas] : atlases) {
+        EXPECT_EQ(choose_font_atlas(shell.files, language), atlas);
+        EXPECT_EQ(load_font(shell.files, language).regular32.line_height, 40) << language;
+    }
 }
 
 TEST_F(ShellTest, AButtonFiresOnATapThatEndsInItsBox) {
