@@ -24,13 +24,27 @@ Desktop::Desktop()
 Desktop::~Desktop() { server_.stop(SIGTERM); }
 
 void Desktop::drag(vec2 from, vec2 to) {
-    std::vector<std::string> command{"env", variable_, "xdotool"};
+    std::vector<std::string> commands;
     for (const auto& [point, button] : {std::pair(from, "mousedown"), std::pair(to, "mouseup")}) {
-        const ivec2 pixel = vec2(size) / 2.0F + vec2(point.x, -point.y);
-        command.insert(command.end(),
-                       {"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), button, "1"});
+        const ivec2 pixel = window_ / 2.0F + vec2(point.x, -point.y) * window_ / logical_;
+        commands.insert(commands.end(),
+                        {"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), button, "1"});
     }
-    if (Process(command, logs_.path() / "mouse").wait() != 0) throw std::runtime_error("cannot run xdotool");
+    xdotool(commands);
+}
+
+void Desktop::resize_window(ivec2 pixels, vec2 logical) {
+    xdotool({"search", "--name", "^Quorvel$", "windowmove", "%1", "0", "0", "windowsize", "%1",
+             std::to_string(pixels.x), std::to_string(pixels.y)});
+    window_ = pixels;
+    logical_ = logical;
+}
+
+void Desktop::xdotool(const std::vector<std::string>& commands) {
+    std::vector<std::string> command{"env", variable_, "xdotool"};
+    command.insert(command.end(), commands.begin(), commands.end());
+    if (Process(command, logs_.path() / "xdotool").wait() != 0)
+        throw std::runtime_error("cannot run xdotool");
 }
 
 }  // namespace quorvel

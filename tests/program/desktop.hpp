@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "program/process.hpp"
 #include "runtime/math.hpp"
@@ -23,12 +24,21 @@ public:
     void drag(vec2 from, vec2 to);
     void click(vec2 point) { drag(point, point); }
 
+    /// Gives the game's window another size in pixels, which shows `logical` units across. Until then the
+    /// window fills the display, a unit to a pixel.
+    void resize_window(ivec2 pixels, vec2 logical);
+    vec2 logical_size() const { return logical_; }
+
     static constexpr ivec2 size{400, 711};
 
 private:
+    void xdotool(const std::vector<std::string>& commands);
+
     TempFolder logs_;
     Process server_;
     std::string variable_;
+    vec2 window_{size};
+    vec2 logical_{size};
 };
 
 }  // namespace quorvel

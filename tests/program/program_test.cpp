@@ -174,7 +174,7 @@ struct RealProgram : testing::Test {
     }
     Place press_undo() {
         const auto [solved, moves] = place();
-        desktop.click({0, 50 - Desktop::size.y / 2});
+        desktop.click({0, 50 - desktop.logical_size().y / 2});
         return {solved, moves - 1};
     }
 
@@ -282,6 +282,31 @@ TEST_F(RealProgram, OnAFullDiskKeepsTheOldRecordSaysSoAndPlaysOn) {
     drag(puzzle().solution->at(1));
     wait_for_place({0, 2});
     EXPECT_THAT(own_lines(), ElementsAre(ContainsRegex("^The game was not saved: .*quorvel.json: ")));
+}
+
+TEST_F(RealProgram, TheBoardAndTheWindowsEdgesAreWhereTheyAreDrawnInAWindowOfAnyShape) {
+    begin_pack(3);
+    start();
+    const Move move = puzzle().solution->front();
+    PuzzleState moved = puzzle();
+    play_move(moved, move);
+
+    const struct {
+        ivec2 pixels;
+        vec2 logical;
+    } shapes[]{{{300, 700}, {400, 933.33F}}, {{400, 500}, {568.89F, 711.11F}}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.pixels.x);
+        desktop.resize_window(shape.pixels, shape.logical);
+        // Nothing tells when the board has been laid out afresh, so the move is tried until it is taken.
+        wait_while_running("the move", [&] {
+            drag(move);
+            return holds_within(Seconds(1), [&] { return puzzle().cells == moved.cells; });
+        });
+        wait_for_place(press_undo());
+    }
+    EXPECT_EQ(game->stop(SIGTERM), 0);
+    EXPECT_THAT(own_lines(), IsEmpty());
 }
 
 TEST_F(RealProgram, PlaysFromAnEmptyFolderWithoutASoundDevice) {
