@@ -79,6 +79,14 @@ TEST(PremadeLevels, CanBeCleared) {
     });
 }
 
+TEST(PremadeLevels, AreListedForTheToolsIfTheyArePuzzles) {
+    std::vector<std::string> puzzles;
+    for_each_level([&](const PuzzleState& level, const fs::path&) {
+        if (level.mode == "puzzle") puzzles.push_back(level.name);
+    });
+    EXPECT_EQ(puzzle_levels(DataFiles::beside_program()), puzzles) << "in the order of their names";
+}
+
 TEST(PremadePacks, NameEachLevelOnceAndOnlyWhereItCanBePlayed) {
     const PackSource source(DataFiles::beside_program(), 0);
     EXPECT_EQ(source.premade_packs().at(1).size(), 6U) << "pack 1 has no colours for a generated puzzle";
