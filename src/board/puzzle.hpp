@@ -34,7 +34,9 @@ struct Tile {
 
 /// The place across one side of a tile, which may be off the board.
 constexpr Tile neighbour(Tile tile, Side side) {
-    return {tile.row + (side == Bottom) - (side == Top), tile.col + (side == Right) - (side == Left)};
+    constexpr std::array<int, 4> row_steps{0, -1, 0, 1};
+    constexpr std::array<int, 4> col_steps{-1, 0, 1, 0};
+    return {tile.row + row_steps[side], tile.col + col_steps[side]};
 }
 
 bool are_neighbours(Tile a, Tile b);

@@ -45,20 +45,9 @@ public:
         }
     }
 
-    /// Bit c says whether the shape at row offset `row_os` and column offset word_bits * `at` + c meets a
-    /// place of the set.
-    std::uint64_t meets(const ShapeTemplate& shape, int row_os, int at) const {
-        std::uint64_t met = 0;
-        for (int row = 0; row < shape.height; ++row) {
-            const std::uint64_t* words = &word(row_os + row, at);
-            for (std::uint64_t bits = shape.row_bits[row]; bits != 0; bits &= bits - 1) {
-                const int col = std::countr_zero(bits);
-                met |= words[0] >> col;
-                if (col != 0) met |= words[1] << (word_bits - col);
-            }
-        }
-        return met;
-    }
+    int num_rows() const { return static_cast<int>(words_.size() / words_per_row_); }
+    int words_per_row() const { return static_cast<int>(words_per_row_); }
+    std::uint64_t word(int row, int at) const { return words_[row * words_per_row_ + at]; }
 
     int count() const {
         int count = 0;
@@ -74,10 +63,53 @@ public:
 
 private:
     std::uint64_t& word(int row, int at) { return words_[row * words_per_row_ + at]; }
-    const std::uint64_t& word(int row, int at) const { return words_[row * words_per_row_ + at]; }
 
     std::size_t words_per_row_;
     std::vector<std::uint64_t> words_;
+};
+
+/// Places made ready to be met by shapes: each word of them stands shifted by every column that a shape has.
+class PlacesToMeet {
+public:
+    explicit PlacesToMeet(const PlaceBits& places)
+        : widest_(widest_shape()),
+          shifts_per_row_(static_cast<std::size_t>(places.words_per_row() - 1) * widest_),
+          shifted_(shifts_per_row_ * places.num_rows()) {
+        for (int row = 0; row < places.num_rows(); ++row) {
+            for (int at = 0; at + 1 < places.words_per_row(); ++at) {
+                for (int col = 0; col < widest_; ++col) {
+                    std::uint64_t shifted = places.word(row, at) >> col;
+                    if (col != 0) shifted |= places.word(row, at + 1) << (PlaceBits::word_bits - col);
+                    shifted_[index(row, at, col)] = shifted;
+                }
+            }
+        }
+    }
+
+    /// Bit c says whether the shape at row offset `row_os` and column offset word_bits * `at` + c meets a
+    /// place.
+    std::uint64_t meets(const ShapeTemplate& shape, int row_os, int at) const {
+        std::uint64_t met = 0;
+        for (const Tile tile : shape.tiles) met |= shifted_[index(row_os + tile.row - 1, at, tile.col - 1)];
+        return met;
+    }
+
+private:
+    static int widest_shape() {
+        static const int widest =
+            std::max_element(common_shape_templates().begin(), common_shape_templates().end(),
+                             [](const ShapeTemplate& a, const ShapeTemplate& b) { return a.width < b.width; })
+                ->width;
+        return widest;
+    }
+
+    std::size_t index(int row, int at, int col) const {
+        return row * shifts_per_row_ + static_cast<std::size_t>(at) * widest_ + col;
+    }
+
+    int widest_;
+    std::size_t shifts_per_row_;
+    std::vector<std::uint64_t> shifted_;
 };
 
 /// The column offsets word_bits * `at` + c, as bits c, at which a shape of this width lies on the board.
@@ -205,8 +237,8 @@ void set_shape_cells(GenerationState& gen, ShapePlacement& placement, int color)
 std::vector<CandidateShape> gen_candidate_shapes(const GenerationState& gen,
                                                  const std::vector<ShapePlacement>& exclude) {
     const PuzzleState& state = gen.state;
-    const PlaceBits blocked = blocked_places(gen, exclude);
-    const PlaceBits near = places_on_or_beside_shapes(gen);
+    const PlacesToMeet blocked(blocked_places(gen, exclude));
+    const PlacesToMeet near(places_on_or_beside_shapes(gen));
 
     std::vector<CandidateShape> candidates;
     PlaceBits coverable(state);
