@@ -9,19 +9,20 @@
 namespace quorvel {
 namespace {
 
-/// Larger than any that play produces: the biggest board, and thirty moves of six tiles each.
+/// Larger than any that play produces: the biggest board, and forty moves of six tiles each.
 PuzzleState long_game() {
     PuzzleState puzzle{.depth = 3, .num_rows = 7, .num_cols = 6};
     new_board(puzzle);
     std::fill(puzzle.cells.begin(), puzzle.cells.end(), make_color(7, 3, CodeKind::Fixed));
-    puzzle.undo_stack.assign(30, {std::vector<MatchRecord>(6), puzzle.cells});
+    puzzle.undo_stack.assign(40, {std::vector<MatchRecord>(6), puzzle.cells});
     return puzzle;
 }
 
 void encode_full_record(benchmark::State& timing) {
     GlobalState record{.current_pack = {.pack_num = 60}, .latest_pack = 60};
     PackSource(DataFiles::beside_program(), 0).add_missing_puzzles(record.current_pack);
-    record.current_pack.atlas = {std::string(100'000, 'Q'), std::vector<AtlasSprite>(puzzles_per_pack)};
+    // A real atlas takes some 240,000 characters, and the grainy one of the image benchmark 382,000.
+    record.current_pack.atlas = {std::string(400'000, 'Q'), std::vector<AtlasSprite>(puzzles_per_pack)};
     record.in_progress_game = std::make_shared<PuzzleState>(long_game());
     for ([[maybe_unused]] const auto round : timing) benchmark::DoNotOptimize(encode_record(record));
 }

@@ -1,5 +1,9 @@
 #include "board/puzzle_json.hpp"
 
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
 #include "board/checks.hpp"
 #include "runtime/data/fields.hpp"
 
@@ -35,12 +39,18 @@ SolutionStep solution_step_from_json(const Json& record) {
     return step;
 }
 
-Json undo_step_to_json(const UndoStep& step) {
+/// All but the cells.
+Json undo_step_fields(const UndoStep& step) {
     Json record = step.extra.json();
     record["matches"] = list_to_json(
         step.matches, [](const MatchRecord& match) { return record_to_json(match, match_fields); });
-    record["cells"] = step.cells;
     record["swap"] = record_to_json(step.swap, move_fields);
+    return record;
+}
+
+Json undo_step_to_json(const UndoStep& step) {
+    Json record = undo_step_fields(step);
+    record["cells"] = step.cells;
     return record;
 }
 
@@ -54,20 +64,65 @@ UndoStep undo_step_from_json(const Json& record) {
     return step;
 }
 
-}  // namespace
-
-Json puzzle_to_json(const PuzzleState& state) {
+/// All but the undo stack.
+Json puzzle_fields(const PuzzleState& state) {
     Json record = record_to_json(state, size_fields);
     record["name"] = state.name;
     record["mode"] = state.mode;
     record["version"] = state.version;
     record["match_sz"] = state.match_sz;
     record["cells"] = state.cells;
-    record["undo_stack"] = list_to_json(state.undo_stack, undo_step_to_json);
     if (state.solution) record["solution"] = list_to_json(*state.solution, solution_step_to_json);
     if (state.pack_num) record["pack_num"] = *state.pack_num;
     if (state.puzzle_num) record["puzzle_num"] = *state.puzzle_num;
     return record;
+}
+
+/// Writes the object without its closing brace, and what follows it in its place.
+void append_object_but_its_end(std::string& text, const Json& object) {
+    const std::string written = object.dump(-1, ' ', false, Json::error_handler_t::replace);
+    text.append(written, 0, written.size() - 1);
+    if (written.size() > 2) text.push_back(',');
+}
+
+void append_ints(std::string& text, const std::vector<int>& values) {
+    constexpr std::size_t widest = 12;  // A sign, ten digits and a comma.
+    const std::size_t start = text.size();
+    text.resize(start + values.size() * widest + 2);
+    char* out = text.data() + start;
+    *out++ = '[';
+    for (const int value : values) {
+        out = std::to_chars(out, out + widest, value).ptr;
+        *out++ = ',';
+    }
+    if (!values.empty()) --out;
+    *out++ = ']';
+    text.resize(static_cast<std::size_t>(out - text.data()));
+}
+
+}  // namespace
+
+Json puzzle_to_json(const PuzzleState& state) {
+    Json record = puzzle_fields(state);
+    record["undo_stack"] = list_to_json(state.undo_stack, undo_step_to_json);
+    return record;
+}
+
+std::string puzzle_json_text(const PuzzleState& state) {
+    std::string text;
+    // Enough for the cells of every step, whose codes have up to four digits.
+    text.reserve(state.cells.size() * 5 * (state.undo_stack.size() + 2));
+    append_object_but_its_end(text, puzzle_fields(state));
+    text.append("\"undo_stack\":[");
+    for (const UndoStep& step : state.undo_stack) {
+        append_object_but_its_end(text, undo_step_fields(step));
+        text.append("\"cells\":");
+        append_ints(text, step.cells);
+        text.append("},");
+    }
+    if (text.back() == ',') text.pop_back();
+    text.append("]}");
+    return text;
 }
 
 PuzzleState puzzle_from_json(const Json& record) {

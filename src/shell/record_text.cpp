@@ -28,13 +28,14 @@ constexpr NamedField<AtlasSprite, double> sprite_fields[]{
 constexpr IntBetween read_pack_num{1, max_pack_num};
 constexpr IntBetween read_puzzle_num{1, puzzles_per_pack};
 
-Json pack_to_json(const PackRecord& pack) {
+/// Without `atlas_text` the atlas's text is left for the caller to write.
+Json pack_to_json(const PackRecord& pack, bool atlas_text) {
     Json record = pack.extra.json();
     record["pack_num"] = pack.pack_num;
     record["num_puzzles"] = pack.num_puzzles;
     record["puzzles"] = list_to_json(pack.puzzles, puzzle_to_json);
     if (pack.atlas) {
-        record["atlas_base64"] = pack.atlas->atlas_base64;
+        if (atlas_text) record["atlas_base64"] = pack.atlas->atlas_base64;
         record["sprites"] = list_to_json(pack.atlas->sprites, [](const AtlasSprite& sprite) {
             return record_to_json(sprite, sprite_fields);
         });
@@ -44,6 +45,13 @@ Json pack_to_json(const PackRecord& pack) {
 
 std::string json_text(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// Whether the text can stand between quotes in JSON as it is.
+bool is_plain_json_string(std::string_view text) {
+    bool plain = true;
+    for (const char c : text) plain &= c >= ' ' && c <= '~' && c != '"' && c != '\\';
+    return plain;
 }
 
 /// In the older layout the current pack was always the newest, and held the progress itself.
@@ -207,15 +215,23 @@ std::string encode_record(const GlobalState& global_state) {
         if (global_state.*flag.member) record[flag.name] = true;
     }
 
-    // The bulk goes last, so that a file which is cut short or garbled still begins with the progress.
+    // The bulk goes last, so that a file which is cut short or garbled still begins with the progress. The
+    // atlas is most of it, and its text is written as it is unless it holds what would have to be escaped.
+    const PackRecord& pack = global_state.current_pack;
+    const std::string_view atlas = pack.atlas ? pack.atlas->atlas_base64 : std::string_view();
+    const bool atlas_as_it_is = pack.atlas && is_plain_json_string(atlas);
+    const std::string pack_text = json_text(pack_to_json(pack, !atlas_as_it_is));
+    const std::string game_text =
+        global_state.in_progress_game ? puzzle_json_text(*global_state.in_progress_game) : "";
+
     std::string text = json_text(record);
-    const auto append = [&](const std::string& name, const Json& value) {
-        text.back() = ',';
-        text.append('"' + name + "\":").append(json_text(value)).append("}");
-    };
-    append("current_pack", pack_to_json(global_state.current_pack));
-    if (global_state.in_progress_game)
-        append("in_progress_game", puzzle_to_json(*global_state.in_progress_game));
+    text.reserve(text.size() + pack_text.size() + atlas.size() + game_text.size() + 64);
+    text.back() = ',';
+    text.append("\"current_pack\":").append(pack_text, 0, pack_text.size() - 1);
+    if (atlas_as_it_is) text.append(",\"atlas_base64\":\"").append(atlas).append(1, '"');
+    text.push_back('}');
+    if (!game_text.empty()) text.append(",\"in_progress_game\":").append(game_text);
+    text.push_back('}');
     return text;
 }
 

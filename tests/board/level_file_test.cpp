@@ -70,6 +70,21 @@ TEST(LevelFile, WhatCouldNotBeReadBackIsNotWritten) {
     EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
 }
 
+TEST(PuzzleJson, TheTextIsThatOfTheRecord) {
+    PuzzleState state = puzzle_from_json(played_puzzle());
+    EXPECT_EQ(parse_json(puzzle_json_text(state)), puzzle_to_json(state));
+
+    Json record = played_puzzle();
+    for (const char* place : {"/later", "/undo_stack/0/later", "/undo_stack/0/swap/later"})
+        record[Json::json_pointer(place)] = {{"\"quoted\"", nullptr}};
+    record["name"] = "\\ \"1\"";
+    state = puzzle_from_json(record);
+    state.undo_stack.push_back(state.undo_stack.front());
+    EXPECT_EQ(parse_json(puzzle_json_text(state)), puzzle_to_json(state));
+    state.undo_stack.clear();
+    EXPECT_EQ(parse_json(puzzle_json_text(state)), puzzle_to_json(state));
+}
+
 TEST(PuzzleJson, ADraftMayHaveRingsThatNoLevelMay) {
     for (const char* board : {"1,0,0,0 2", "./1 2"}) {
         const PuzzleState draft = board_from_text(board);

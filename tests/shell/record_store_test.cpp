@@ -88,6 +88,17 @@ TEST_F(RecordStore, WhatIsSavedIsLoaded) {
     EXPECT_EQ(console.str(), "");
 }
 
+TEST_F(RecordStore, TheAtlasTextComesBackWhateverItHolds) {
+    for (const std::string atlas : {"", "iVBORw0KGgo+/==", "a \"quote\", a \\, a\ttab, \u00e9 and \x7f"}) {
+        GlobalState saved = mid_game();
+        saved.current_pack.atlas->atlas_base64 = atlas;
+        const GlobalState loaded = load_text(encode_record(saved));
+        EXPECT_EQ(loaded.current_pack, saved.current_pack) << atlas;
+        EXPECT_EQ(*loaded.in_progress_game, *saved.in_progress_game);
+        EXPECT_EQ(console.str(), "");
+    }
+}
+
 TEST_F(RecordStore, EveryShippedPuzzleIsAcceptedAtEveryMove) {
     const PackSource source(files, first_start);
     for (const auto& listed : source.premade_packs()) {
