@@ -1,6 +1,5 @@
 #include "view/palette.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <set>
@@ -81,8 +80,6 @@ std::vector<int> try_allocation(Random& rand, const PackColors& background, std:
     for (int color = 1; color <= base_color_count; ++color)
         if (color != background.bg1_number && color != background.bg2_number) available.push_back(color);
     shuffle(rand, available);
-    // Either end of the shuffle is as random; this one happens to give the first packs the livelier colours.
-    std::reverse(available.begin(), available.end());
 
     std::vector<int> allocated;
     while (allocated.size() < count && !available.empty()) {

@@ -1,5 +1,6 @@
 #include "view/palette.hpp"
 
+#include <array>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -58,6 +59,30 @@ TEST(Palette, TilesDifferFromEachOtherAndFromTheBackground) {
     const PackPalette first = make_palette(Random(1), 1, {3, 7}, console);
     EXPECT_EQ(first.tile1.at(3), tile_color(1));
     EXPECT_EQ(first.tile2.at(7), tile_color(12));
+}
+
+// Worked out by hand from the rules, so that every device gives a pack the colours it has always had.
+TEST(Palette, AGivenSourceAlwaysGivesTheSameColoursAndPatterns) {
+    const struct {
+        int pack_num, second_bg;
+        std::array<std::pair<int, int>, 4> tiles;
+        std::array<int, 4> starts;  ///< In 128ths.
+    } cases[]{{3, 2, {{{3, 9}, {12, 15}, {10, 16}, {4, 6}}}, {10, 77, 204, 159}},
+              {4, 5, {{{14, 16}, {13, 16}, {6, 15}, {15, 2}}}, {52, 176, 166, 117}},
+              {10, 8, {{{13, 12}, {2, 8}, {16, 3}, {12, 16}}}, {116, 36, 84, 236}},
+              {23, 6, {{{15, 12}, {10, 11}, {1, 16}, {13, 16}}}, {138, 69, 141, 101}}};
+    std::ostringstream console;
+    for (const auto& c : cases) {
+        const PackPalette palette = make_palette(Random(c.pack_num), c.pack_num, codes_up_to(4), console);
+        EXPECT_EQ(palette.bg2_number, c.second_bg) << c.pack_num;
+        const PatternOffsets offsets = get_pattern_offsets(Random(c.pack_num), c.pack_num, codes_up_to(4));
+        for (const Code code : codes_up_to(4)) {
+            const auto [main, second] = c.tiles[code - 1];
+            EXPECT_EQ(palette.tile1.at(code), tile_color(main)) << c.pack_num << ", code " << code;
+            EXPECT_EQ(palette.tile2.at(code), tile_color(second)) << c.pack_num << ", code " << code;
+            EXPECT_EQ(offsets.tiles.at(code) * 128, c.starts[code - 1]) << c.pack_num;
+        }
+    }
 }
 
 TEST(Palette, AnyNumberOfCodesGetsColoursAndPatterns) {
