@@ -104,8 +104,13 @@ Routine remove_matches(BoardView& view, std::vector<MatchRecord> matches, bool i
 
 Routine fly_back(BoardView& view, std::vector<MatchRecord> matches) {
     view.refresh_board();
-    for (double t = undo_speed * co_await this_frame(); t < 1; t += undo_speed * co_await next_frame())
+    // The landing is shown for a frame of its own before the rings are put to rest.
+    for (double t = undo_speed * co_await this_frame();; t += undo_speed * co_await next_frame()) {
+        t = std::min(t, 1.0);
         lift(view, matches, flight_distance * ease::hyperbola(static_cast<float>(1 - t)));
+        if (t == 1) break;
+    }
+    co_await next_frame();
     lift(view, matches, 0);
 }
 

@@ -126,8 +126,12 @@ TEST_F(BoardViewTest, MatchedRingsFlyOffInnerOnesGrowAndUndoBringsThemBack) {
     undo(*view);
     view->step_animation(0.01);
     EXPECT_FALSE(same_color(color_at({-90, 26}), red));
-    view->finish_animation();
+    // Landed, and drawn so for a frame before the animation ends.
+    view->step_animation(1);
+    EXPECT_TRUE(view->animation);
     EXPECT_TRUE(same_color(color_at({-90, 26}), red));
+    view->step_animation(0.01);
+    EXPECT_FALSE(view->animation);
     EXPECT_EQ(board_text(state), "1/2 1/3 1/1");
 }
 
