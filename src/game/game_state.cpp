@@ -27,9 +27,9 @@ std::string debug_name(const PuzzleState& state) {
 
 void add_level_name(GameState& gs) {
     const Rect& bounds = gs.shell.window.bounds();
-    gs.append(
-        place({bounds.right - 20, bounds.bottom + 20},
-              text_node(gs.shell.font.italic32, debug_name(*gs.state), colors::ui_black, {HAlign::Right})));
+    gs.append(tagged("level name", place({bounds.right - 20, bounds.bottom + 20},
+                                         text_node(gs.shell.font.italic32, debug_name(*gs.state),
+                                                   colors::ui_black, {HAlign::Right}))));
 }
 
 void add_menu_button(GameState& gs) {
@@ -74,7 +74,8 @@ void init_game_graphics(GameState& gs, bool no_ani) {
     }
     gs.view.refresh_shadows();
 
-    if (gs.shell.global_state.show_debug_names) add_level_name(gs);
+    // Names are for the puzzles of the packs, which are all of mode "puzzle".
+    if (gs.shell.global_state.show_debug_names && gs.state->mode == "puzzle") add_level_name(gs);
     if (gs.play.on_menu) add_menu_button(gs);
     gs.append(gs.undo_button);
     if (!gs.state->undo_stack.empty()) gs.undo_button->fade_in(slow_fade);

@@ -310,6 +310,28 @@ TEST_F(PlayTest, ALevelWithoutAHistoryShowsNoUndoButton) {
     EXPECT_EQ(game().undo_button->find<Picture>()->color.a, 0);
 }
 
+TEST_F(PlayTest, TheLevelNameShowsWhenAskedForOnPuzzlesOnly) {
+    const struct {
+        const char* name;
+        const char* mode;
+        bool asked;
+        const char* shown;  ///< Empty when no name shows.
+    } cases[]{{"AAFQ", "puzzle", true, "FQ"},
+              {"GEN-3-1", "puzzle", true, "N-"},
+              {"AAFQ", "puzzle", false, ""},
+              {"AAFN", "adventure", true, ""}};
+    for (const auto& c : cases) {
+        start();
+        record().show_debug_names = c.asked;
+        PuzzleState level = board_from_text(plain);
+        level.name = c.name;
+        level.mode = c.mode;
+        test_puzzle(app().stage, level, [] {});
+        const Text* label = find("level name") ? find("level name")->find<Text>() : nullptr;
+        EXPECT_EQ(label ? label->text() : "", c.shown) << c.name << ' ' << c.mode;
+    }
+}
+
 TEST_F(PlayTest, TheRecorderWritesThePlayedMovesIntoTheLevelFile) {
     const TempFolder folder;
     PuzzleState level = board_from_text(one_move);
