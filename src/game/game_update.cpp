@@ -100,7 +100,10 @@ void press(GameState& gs) {
 
 void game_update(GameState& gs) {
     if (gs.built_for != gs.shell.window.shape() && !gs.is_clear) {
-        if (finish_animation(gs)) init_game(gs.stage, gs.state, gs.play, true);
+        if (finish_animation(gs)) {
+            gs.shell.window.hold_back_input();
+            init_game(gs.stage, gs.state, gs.play, true);
+        }
         return;
     }
 

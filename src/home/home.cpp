@@ -35,6 +35,7 @@ NodePtr Home::settings_page() {
     // A narrower window would leave the only way back outside it.
     screen->run(every_frame([this, built_for = shell_.window.shape()] {
         if (built_for == shell_.window.shape()) return;
+        shell_.window.hold_back_input();
         const NodePtr rebuilt = settings_page();
         rebuilt->paused = false;
         shell_.root_scene.replace_children(rebuilt);

@@ -36,6 +36,8 @@ public:
 
     Node& scene() { return scene_; }
     const Input& input() const { return input_; }
+    /// For a screen that is replaced before it could act on this frame's pointer: its successor gets it.
+    void hold_back_input() { input_.hold_back(); }
 
     /// A screen that follows resizes keeps the shape it was built for, and compares.
     const WindowShape& shape() const { return shape_; }

@@ -170,6 +170,20 @@ TEST_F(PlayTest, WhateverInterruptsAMoveFinishesItFirst) {
     }
 }
 
+TEST_F(PlayTest, APressInTheFrameThatLaysTheBoardOutAfreshIsNotLost) {
+    // The middle tile stays in the window's middle when the window grows wider.
+    start_on("1 1 2 1 2");
+    const vec2 from = center_of({1, 3});
+    ASSERT_EQ(from.x, 0);
+    host.resize({500, 711});
+    driver().press(from);
+    ASSERT_EQ(game().built_for, shell().window.shape());
+    driver().move_to(from + vec2(72, 0));
+    driver().release();
+    settle();
+    EXPECT_EQ(board(), ". . . 2 2");
+}
+
 TEST_F(PlayTest, InterruptingTheLastMoveSolvesThePuzzleAndLeavesTheNextAlone) {
     const std::function<void()> interruptions[]{[&] { press_undo(); },
                                                 [&] {

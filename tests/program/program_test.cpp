@@ -297,12 +297,10 @@ TEST_F(RealProgram, TheBoardAndTheWindowsEdgesAreWhereTheyAreDrawnInAWindowOfAny
     } shapes[]{{{300, 700}, {400, 933.33F}}, {{400, 500}, {568.89F, 711.11F}}};
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.pixels.x);
+        // Whenever the game lays the board out afresh, a drag that comes meanwhile is not lost.
         desktop.resize_window(shape.pixels, shape.logical);
-        // Nothing tells when the board has been laid out afresh, so the move is tried until it is taken.
-        wait_while_running("the move", [&] {
-            drag(move);
-            return holds_within(Seconds(1), [&] { return puzzle().cells == moved.cells; });
-        });
+        drag(move);
+        wait_while_running("the move", [&] { return puzzle().cells == moved.cells; });
         wait_for_place(press_undo());
     }
     EXPECT_EQ(game->stop(SIGTERM), 0);

@@ -11,17 +11,22 @@ void Input::receive(const PointerEvent& event) {
 void Input::advance(const Rect& bounds) {
     keys_ = std::exchange(waiting_keys_, {});
 
-    const vec2 before = position_;
-    const bool was_down = down_;
+    const vec2 before = position_before_ = position_;
+    const bool was_down = down_before_ = down_;
+    taken_.clear();
     bool cancelled = false;
     while (!waiting_.empty() && down_ == was_down) {
         const PointerEvent event = waiting_.front();
         if (event.kind == PointerEvent::Cancel || (event.kind == PointerEvent::Press && down_)) {
             // A second press means that the first one's release went astray; it gets the next frame.
-            if (event.kind == PointerEvent::Cancel) waiting_.pop_front();
+            if (event.kind == PointerEvent::Cancel) {
+                taken_.push_back(event);
+                waiting_.pop_front();
+            }
             cancelled = std::exchange(down_, false);
             continue;
         }
+        taken_.push_back(event);
         waiting_.pop_front();
         position_ = {bounds.left + event.position.x * bounds.width(),
                      bounds.top - event.position.y * bounds.height()};
@@ -30,6 +35,15 @@ void Input::advance(const Rect& bounds) {
     pressed_ = down_ && !was_down;
     released_ = was_down && !down_ && !cancelled;
     delta_ = position_ - before;
+}
+
+void Input::hold_back() {
+    waiting_.insert(waiting_.begin(), taken_.begin(), taken_.end());
+    taken_.clear();
+    position_ = position_before_;
+    down_ = down_before_;
+    pressed_ = released_ = false;
+    delta_ = vec2(0);
 }
 
 }  // namespace quorvel

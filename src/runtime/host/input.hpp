@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "runtime/host/events.hpp"
 
@@ -30,9 +31,16 @@ public:
     /// Begins a frame in a window whose logical edges are `bounds`.
     void advance(const Rect& bounds);
 
+    /// Hands this frame's pointer events out again in the next frame, for a screen that is being replaced
+    /// and so cannot take them now.
+    void hold_back();
+
 private:
     PointerEvent::Device device_;
     std::deque<PointerEvent> waiting_;
+    std::vector<PointerEvent> taken_;  ///< This frame's, oldest first.
+    vec2 position_before_{0};
+    bool down_before_ = false;
     vec2 position_{0};
     vec2 delta_{0};
     bool pressed_ = false;
