@@ -55,7 +55,8 @@ void exclude_unpaired_dots(const PuzzleState& state, TileSet& open) {
     }
 }
 
-/// The outer ring and the rings directly below it that repeat its colours. A dot repeats nothing.
+/// The outer ring and the rings directly below it that repeat its colours. A dot repeats nothing, and nor
+/// does an empty ring, even below sides whose colour is 0.
 int count_same(const PuzzleState& state, Tile tile) {
     const Ring outer = outer_ring(state, tile);
     const auto repeats = [](Code above, Code below) {
@@ -64,7 +65,7 @@ int count_same(const PuzzleState& state, Tile tile) {
     int count = 1;
     for (; count < state.depth; ++count) {
         const Ring inner = get_ring(state, tile.row, tile.col, count + 1);
-        if (!std::equal(outer.begin(), outer.end(), inner.begin(), repeats)) break;
+        if (inner[Left] == 0 || !std::equal(outer.begin(), outer.end(), inner.begin(), repeats)) break;
     }
     return count;
 }

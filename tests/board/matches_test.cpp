@@ -35,6 +35,7 @@ TEST(Matches, FindsGroupsOfThreeOrMore) {
         {"nor with another dot", "5 5 5,5,85,5 65,5,5,5 5 5", ""},
         {"a dot at the edge excludes its tile only", "65,5,5,5 5 5 5", "12 13 14"},
         {"exclusion spreads backwards", "5 5 5,5,65,5 65,5,85,5 85,65,5,5", ""},
+        {"an empty place joins nothing, not even a side of colour 0", "5 5,5,1620,5 .", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(matched_tiles(c.board), c.matched) << c.rule;
     EXPECT_EQ(matched_tiles("5 65,5,5,5 5", true), "11 12 13");
@@ -50,6 +51,8 @@ TEST(Matches, CountsTheRingsThatRepeatTheOuterOne) {
     }
     EXPECT_EQ(detect_matches(board_from_text("4 4 4,5,6,7/4,5,6,7")).at(2),
               (MatchRecord{1, 3, 2, 4, 5, 6, 7, 17}));
+    EXPECT_EQ(detect_matches(board_from_text("1620/. 1620 1620")).at(0).count, 1)
+        << "an empty ring of colour 0";
 }
 
 TEST(Matches, AnIslandShortOfACodeIsHopeless) {
