@@ -82,19 +82,29 @@ MatchRecord match_record(const PuzzleState& state, Tile tile) {
             get_ring_index(state, tile.row, tile.col, 1)};
 }
 
-}  // namespace
-
-std::vector<MatchRecord> detect_matches(const PuzzleState& state, bool ignore_dots) {
+/// The tiles that may stand in a group.
+TileSet open_tiles(const PuzzleState& state, bool ignore_dots) {
     TileSet open = filled_tiles(state);
     if (!ignore_dots) exclude_unpaired_dots(state, open);
+    return open;
+}
 
-    const auto key = [&](Code code) {
-        return ignore_dots ? inner_match_color(code) : outer_match_color(code);
-    };
-    const auto sides_match = [&](Tile tile, Side side) {
+/// Whether a tile's side and the one it faces join the two tiles.
+auto sides_matcher(const PuzzleState& state, bool ignore_dots) {
+    return [&state, ignore_dots](Tile tile, Side side) {
+        const auto key = [&](Code code) {
+            return ignore_dots ? inner_match_color(code) : outer_match_color(code);
+        };
         const Code code = side_code(state, tile, side);
         return code != 0 && key(code) == key(facing_code(state, tile, side));
     };
+}
+
+}  // namespace
+
+std::vector<MatchRecord> detect_matches(const PuzzleState& state, bool ignore_dots) {
+    TileSet open = open_tiles(state, ignore_dots);
+    const auto sides_match = sides_matcher(state, ignore_dots);
 
     std::vector<MatchRecord> matches;
     std::vector<Tile> group;
@@ -107,6 +117,20 @@ std::vector<MatchRecord> detect_matches(const PuzzleState& state, bool ignore_do
         for (const Tile tile : group) matches.push_back(match_record(state, tile));
     });
     return matches;
+}
+
+bool has_match_through(const PuzzleState& state, const TileSet& starts) {
+    TileSet open = open_tiles(state, false);
+    const auto sides_match = sides_matcher(state, false);
+
+    bool found = false;
+    for_each_tile(state, [&](Tile start) {
+        if (found || !starts.contains(start) || !open.contains(start)) return;
+        int size = 0;
+        walk_group(open, start, sides_match, [&](Tile) { ++size; });
+        found = size >= state.match_sz;
+    });
+    return found;
 }
 
 bool state_obviously_impossible(const PuzzleState& state) {

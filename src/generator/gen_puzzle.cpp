@@ -42,6 +42,23 @@ std::optional<TileSet> matches_same_as_shapes(const PuzzleState& state, const St
     return covered;
 }
 
+/// Whether a match stands after the swap, given `matched`, every tile that matches before it.
+///
+/// Only a group that holds a moved tile or a matched one can match after it. Any other group keeps its
+/// tiles and their sides, so it was part of a group that did not match. Nor can an unpaired dot far away
+/// become paired: a tile is freed only by a chain of paired dots, all of them joined, from a moved tile.
+bool swap_leaves_match(PuzzleState& state, const TileSet& matched, const SwapPairs& swap_pairs) {
+    TileSet starts = matched;
+    for (const auto [source, target] : swap_pairs) {
+        starts.insert(decode_ring_index(state, source).tile());
+        starts.insert(decode_ring_index(state, target).tile());
+    }
+    swap_cells(state, swap_pairs);
+    const bool leaves_match = has_match_through(state, starts);
+    swap_cells(state, swap_pairs);
+    return leaves_match;
+}
+
 /// As a rule a swap must move a matched tile and leave no match standing.
 bool filter_swap(GenerationState& gen, const TileSet& matched, const Move& swap) {
     if (tiles_are_same(gen.state, swap.row1, swap.col1, swap.row2, swap.col2)) return false;
@@ -49,7 +66,7 @@ bool filter_swap(GenerationState& gen, const TileSet& matched, const Move& swap)
     if (!swap_pairs) return false;
     if (gen.rand.real() <= gen.settings.non_obvious_swap_chance) return true;
     return (matched.contains(swap.from()) || matched.contains(swap.to())) &&
-           detect_move_matches(gen.state, swap_pairs).empty();
+           !swap_leaves_match(gen.state, matched, *swap_pairs);
 }
 
 std::vector<Move> gen_candidate_swaps(GenerationState& gen, const TileSet& matched) {

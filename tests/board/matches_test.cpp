@@ -1,5 +1,9 @@
 #include "board/matches.hpp"
 
+#include <iterator>
+#include <set>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "support/boards.hpp"
@@ -14,6 +18,23 @@ std::string matched_tiles(const std::string& board, bool ignore_dots = false) {
         text += fmt::format("{}{}{}", text.empty() ? "" : " ", match.row, match.col);
     }
     return text;
+}
+
+/// The same tiles as a set, each found by asking whether a match holds it alone.
+std::set<std::string> tiles_with_match_through(const std::string& board) {
+    const PuzzleState state = board_from_text(board);
+    std::set<std::string> tiles;
+    for_each_tile(state, [&](Tile tile) {
+        TileSet start(state);
+        start.insert(tile);
+        if (has_match_through(state, start)) tiles.insert(fmt::format("{}{}", tile.row, tile.col));
+    });
+    return tiles;
+}
+
+std::set<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
 }
 
 TEST(Matches, FindsGroupsOfThreeOrMore) {
@@ -37,7 +58,10 @@ TEST(Matches, FindsGroupsOfThreeOrMore) {
         {"exclusion spreads backwards", "5 5 5,5,65,5 65,5,85,5 85,65,5,5", ""},
         {"an empty place joins nothing, not even a side of colour 0", "5 5,5,1620,5 .", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(matched_tiles(c.board), c.matched) << c.rule;
+    for (const auto& c : cases) {
+        EXPECT_EQ(matched_tiles(c.board), c.matched) << c.rule;
+        EXPECT_EQ(tiles_with_match_through(c.board), words(c.matched)) << c.rule;
+    }
     EXPECT_EQ(matched_tiles("5 65,5,5,5 5", true), "11 12 13");
 }
 
