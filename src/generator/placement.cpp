@@ -120,6 +120,14 @@ std::uint64_t offsets_on_board(int num_cols, int width, int at) {
     return (std::uint64_t{1} << num_offsets) - 1;
 }
 
+/// The column offsets word_bits * `at` + c, as bits c, at which a template fits at one row offset.
+struct Fits {
+    const ShapeTemplate* shape;
+    int row_os;
+    int at;
+    std::uint64_t offsets;
+};
+
 /// The places that take no more shapes: those that are full, and those of `exclude`.
 PlaceBits blocked_places(const GenerationState& gen, const std::vector<ShapePlacement>& exclude) {
     PlaceBits blocked(gen.state);
@@ -238,29 +246,34 @@ std::vector<CandidateShape> gen_candidate_shapes(const GenerationState& gen,
                                                  const std::vector<ShapePlacement>& exclude) {
     const PuzzleState& state = gen.state;
     const PlacesToMeet blocked(blocked_places(gen, exclude));
-    const PlacesToMeet near(places_on_or_beside_shapes(gen));
 
-    std::vector<CandidateShape> candidates;
+    std::vector<Fits> fits;
     PlaceBits coverable(state);
     int largest_size = 0;
     for (const ShapeTemplate* shape : gen.shape_templates) {
         for (int row_os = 0; row_os <= state.num_rows - shape->height; ++row_os) {
             for (int at = 0; at < PlaceBits::offset_words(state.num_cols); ++at) {
-                const std::uint64_t fits =
+                const std::uint64_t offsets =
                     offsets_on_board(state.num_cols, shape->width, at) & ~blocked.meets(*shape, row_os, at);
-                if (fits == 0) continue;
-                coverable.insert(*shape, row_os, at, fits);
+                if (offsets == 0) continue;
+                coverable.insert(*shape, row_os, at, offsets);
                 largest_size = std::max(largest_size, shape->size());
-
-                std::uint64_t joining = gen.num_covered == 0 ? fits : fits & near.meets(*shape, row_os, at);
-                for (; joining != 0; joining &= joining - 1) {
-                    const int col_os = PlaceBits::word_bits * at + std::countr_zero(joining);
-                    candidates.push_back({{shape, row_os, col_os}});
-                }
+                fits.push_back({shape, row_os, at, offsets});
             }
         }
     }
+    // Most searches that fail end here, so the candidates are listed only after.
     if (!gen.is_full_enough(reachable_cover(gen, coverable, largest_size))) return {};
+
+    const PlacesToMeet near(places_on_or_beside_shapes(gen));
+    std::vector<CandidateShape> candidates;
+    for (const auto& [shape, row_os, at, offsets] : fits) {
+        std::uint64_t joining = gen.num_covered == 0 ? offsets : offsets & near.meets(*shape, row_os, at);
+        for (; joining != 0; joining &= joining - 1) {
+            const int col_os = PlaceBits::word_bits * at + std::countr_zero(joining);
+            candidates.push_back({{shape, row_os, col_os}});
+        }
+    }
     return candidates;
 }
 
