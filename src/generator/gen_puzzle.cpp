@@ -113,28 +113,39 @@ bool is_too_dense(const GenerationState& gen) {
 
 // The search: each of these three either finishes the construction or leaves the board as it found it.
 
-bool place_step(GenerationState& gen, int shapes_needed, Step& step);
+bool place_step(GenerationState& gen, int shapes_needed, Step& step, std::vector<CandidateShape> candidates);
 
 bool swap_step(GenerationState& gen, const TileSet& matched) {
     const std::vector<Move> swaps = gen_candidate_swaps(gen, matched);
     const bool done = gen.is_full_enough(gen.num_covered) || gen.total_placed_shapes >= max_placed_shapes ||
                       gen.total_swaps >= max_swaps;
+
+    // The candidate shapes follow from the stacks alone, not from the colours, and most swaps leave the
+    // stacks as they are.
+    const std::vector<int> depths = gen.depths;
+    std::optional<std::vector<CandidateShape>> unmoved_candidates;
+    const auto candidates = [&] {
+        if (gen.depths != depths) return gen_candidate_shapes(gen, {});
+        if (!unmoved_candidates) unmoved_candidates = gen_candidate_shapes(gen, {});
+        return *unmoved_candidates;
+    };
+
     for (auto swap = swaps.rbegin(); swap != swaps.rend(); ++swap) {
         do_swap(gen, *swap);
-        if (Step next; done || place_step(gen, 1, next)) return true;
+        if (Step next; done || place_step(gen, 1, next, candidates())) return true;
         undo_swap(gen);
     }
     return false;
 }
 
 bool continue_step(GenerationState& gen, int shapes_needed, Step& step) {
-    if (std::ssize(step) < shapes_needed) return place_step(gen, shapes_needed, step);
+    if (std::ssize(step) < shapes_needed)
+        return place_step(gen, shapes_needed, step, gen_candidate_shapes(gen, step));
     const std::optional<TileSet> matched = matches_same_as_shapes(gen.state, step);
     return matched && swap_step(gen, *matched);
 }
 
-bool place_step(GenerationState& gen, int shapes_needed, Step& step) {
-    std::vector<CandidateShape> candidates = gen_candidate_shapes(gen, step);
+bool place_step(GenerationState& gen, int shapes_needed, Step& step, std::vector<CandidateShape> candidates) {
     for (int tries = 0; tries < max_candidate_shapes && !candidates.empty(); ++tries) {
         const std::optional<ShapePlacement> placement = place_shape(gen, candidates);
         if (!placement) continue;
@@ -197,7 +208,9 @@ void gen_puzzle(PuzzleState& state, const GeneratorSettings& settings, Random& r
         clear_board(state);
         GenerationState gen{state, settings, rand, draw_templates(settings.shape_distribution, rand)};
         Step first;
-        const bool accepted = place_step(gen, shapes_in_first_step, first) && is_acceptable(gen);
+        const bool accepted =
+            place_step(gen, shapes_in_first_step, first, gen_candidate_shapes(gen, first)) &&
+            is_acceptable(gen);
         if (accepted || attempt == max_attempts) return finish(gen, attempt);
     }
 }
