@@ -42,16 +42,25 @@ bool has_unpaired_dot(const PuzzleState& state, const TileSet& open, Tile tile) 
     });
 }
 
+bool has_dot(const PuzzleState& state, Tile tile) {
+    const Ring outer = outer_ring(state, tile);
+    return std::any_of(outer.begin(), outer.end(), color_is_dot);
+}
+
 /// An excluded tile is no partner, so exclusion spreads along a chain of dots.
 void exclude_unpaired_dots(const PuzzleState& state, TileSet& open) {
-    for (bool spreading = true; spreading;) {
+    std::vector<Tile> dotted;
+    for_each_tile(state, [&](Tile tile) {
+        if (open.contains(tile) && has_dot(state, tile)) dotted.push_back(tile);
+    });
+    for (bool spreading = !dotted.empty(); spreading;) {
         spreading = false;
-        for_each_tile(state, [&](Tile tile) {
+        for (const Tile tile : dotted) {
             if (open.contains(tile) && has_unpaired_dot(state, open, tile)) {
                 open.erase(tile);
                 spreading = true;
             }
-        });
+        }
     }
 }
 
