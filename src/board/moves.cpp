@@ -127,16 +127,22 @@ std::optional<SwapPairs> tiles_swappable(const PuzzleState& state, const Move& m
 }
 
 std::optional<SwapPairs> find_swap_pairs(const PuzzleState& state, int index1, int index2) {
-    SwapPairs set{.offset = index2 - index1};
-    if (!ring_indices_swappable(state, index1, index2) || !try_add_pair(state, set, index1))
-        return std::nullopt;
+    SwapPairs set;
+    if (!find_swap_pairs(state, index1, index2, set)) return std::nullopt;
+    return set;
+}
+
+bool find_swap_pairs(const PuzzleState& state, int index1, int index2, SwapPairs& set) {
+    set.offset = index2 - index1;
+    set.pairs.clear();
+    if (!ring_indices_swappable(state, index1, index2) || !try_add_pair(state, set, index1)) return false;
 
     // A nested ring may pull in partners elsewhere, whose own nested rings then follow.
     for (std::size_t known = 0; known < set.size();) {
         known = set.size();
         for (std::size_t n = 0; n < known; ++n) add_nested_pairs(state, set, set.pairs[n].source);
     }
-    return set;
+    return true;
 }
 
 void swap_cells(PuzzleState& state, const SwapPairs& swap_pairs) {

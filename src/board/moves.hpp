@@ -37,6 +37,10 @@ std::optional<SwapPairs> tiles_swappable(const PuzzleState& state, const Move& m
 /// The same, from the positions of the two outer rings.
 std::optional<SwapPairs> find_swap_pairs(const PuzzleState& state, int index1, int index2);
 
+/// The same into `set`, whose room serves again when many moves are weighed. False when the rules forbid
+/// the move, and `set` is then of no use.
+bool find_swap_pairs(const PuzzleState& state, int index1, int index2, SwapPairs& set);
+
 /// Each ring turns over onto its partner's place, so it arrives mirrored. Doing it twice changes nothing.
 void swap_cells(PuzzleState& state, const SwapPairs& swap_pairs);
 

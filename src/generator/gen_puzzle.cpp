@@ -59,23 +59,27 @@ bool swap_leaves_match(PuzzleState& state, const TileSet& matched, const SwapPai
     return leaves_match;
 }
 
-/// As a rule a swap must move a matched tile and leave no match standing.
-bool filter_swap(GenerationState& gen, const TileSet& matched, const Move& swap) {
-    if (tiles_are_same(gen.state, swap.row1, swap.col1, swap.row2, swap.col2)) return false;
-    const std::optional<SwapPairs> swap_pairs = tiles_swappable(gen.state, swap);
-    if (!swap_pairs) return false;
+/// As a rule a swap must move a matched tile and leave no match standing. `swap_pairs` is room to work in.
+bool filter_swap(GenerationState& gen, const TileSet& matched, const Move& swap, SwapPairs& swap_pairs) {
+    const PuzzleState& state = gen.state;
+    if (tiles_are_same(state, swap.row1, swap.col1, swap.row2, swap.col2)) return false;
+    if (!find_swap_pairs(state, get_ring_index(state, swap.row1, swap.col1, 1),
+                         get_ring_index(state, swap.row2, swap.col2, 1), swap_pairs))
+        return false;
     if (gen.rand.real() <= gen.settings.non_obvious_swap_chance) return true;
     return (matched.contains(swap.from()) || matched.contains(swap.to())) &&
-           !swap_leaves_match(gen.state, matched, *swap_pairs);
+           !swap_leaves_match(gen.state, matched, swap_pairs);
 }
 
 std::vector<Move> gen_candidate_swaps(GenerationState& gen, const TileSet& matched) {
     std::vector<Move> swaps;
+    SwapPairs swap_pairs;
     for (const Side side : {Bottom, Right}) {
         for_each_tile(gen.state, [&](Tile tile) {
             const Tile next = neighbour(tile, side);
             const Move swap{tile.row, tile.col, next.row, next.col};
-            if (on_board(gen.state, next) && filter_swap(gen, matched, swap)) swaps.push_back(swap);
+            if (on_board(gen.state, next) && filter_swap(gen, matched, swap, swap_pairs))
+                swaps.push_back(swap);
         });
     }
     shuffle(gen.rand, swaps);

@@ -40,10 +40,20 @@ TEST(Moves, ExchangeTheRingsThatTheRulesAllow) {
          "4/2022/6 1/5/3 | 7 2028"},
         {"a nested ring's partner brings its own", "1/2022 3 | 2024/5 6", "1,1R", "3 1/2022 | 6 2024/5"},
     };
+    SwapPairs reused;  // From case to case, as a search weighs move after move.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         PuzzleState state = board_from_text(c.before);
-        const std::optional<SwapPairs> swap_pairs = tiles_swappable(state, drags_from_text(c.drag).at(0));
+        const Move drag = drags_from_text(c.drag).at(0);
+        const std::optional<SwapPairs> swap_pairs = tiles_swappable(state, drag);
+        const bool allowed = find_swap_pairs(state, get_ring_index(state, drag.row1, drag.col1, 1),
+                                             get_ring_index(state, drag.row2, drag.col2, 1), reused);
+        EXPECT_EQ(allowed, swap_pairs.has_value());
+        if (allowed && swap_pairs) {
+            EXPECT_EQ(reused.offset, swap_pairs->offset);
+            EXPECT_EQ(reused.pairs, swap_pairs->pairs);
+        }
+
         if (swap_pairs) swap_cells(state, *swap_pairs);
         EXPECT_EQ(swap_pairs ? board_text(state) : refused, c.after);
 
