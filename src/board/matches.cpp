@@ -42,17 +42,9 @@ bool has_unpaired_dot(const PuzzleState& state, const TileSet& open, Tile tile) 
     });
 }
 
-bool has_dot(const PuzzleState& state, Tile tile) {
-    const Ring outer = outer_ring(state, tile);
-    return std::any_of(outer.begin(), outer.end(), color_is_dot);
-}
-
-/// An excluded tile is no partner, so exclusion spreads along a chain of dots.
-void exclude_unpaired_dots(const PuzzleState& state, TileSet& open) {
-    std::vector<Tile> dotted;
-    for_each_tile(state, [&](Tile tile) {
-        if (open.contains(tile) && has_dot(state, tile)) dotted.push_back(tile);
-    });
+/// An excluded tile is no partner, so exclusion spreads along a chain of dots. `dotted` holds every open
+/// tile that shows a dot.
+void exclude_unpaired_dots(const PuzzleState& state, TileSet& open, const std::vector<Tile>& dotted) {
     for (bool spreading = !dotted.empty(); spreading;) {
         spreading = false;
         for (const Tile tile : dotted) {
@@ -91,10 +83,17 @@ MatchRecord match_record(const PuzzleState& state, Tile tile) {
             get_ring_index(state, tile.row, tile.col, 1)};
 }
 
-/// The tiles that may stand in a group.
+/// The tiles that may stand in a group: the filled ones, less those with an unpaired dot.
 TileSet open_tiles(const PuzzleState& state, bool ignore_dots) {
-    TileSet open = filled_tiles(state);
-    if (!ignore_dots) exclude_unpaired_dots(state, open);
+    TileSet open(state);
+    std::vector<Tile> dotted;
+    for_each_tile(state, [&](Tile tile) {
+        const Ring outer = outer_ring(state, tile);
+        if (outer[Left] == 0) return;
+        open.insert(tile);
+        if (std::any_of(outer.begin(), outer.end(), color_is_dot)) dotted.push_back(tile);
+    });
+    if (!ignore_dots) exclude_unpaired_dots(state, open, dotted);
     return open;
 }
 
