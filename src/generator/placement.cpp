@@ -55,6 +55,26 @@ public:
         return count;
     }
 
+    /// These places and those that share a side with one of them, up to column `num_cols`.
+    PlaceBits with_neighbours(int num_cols) const {
+        PlaceBits near = *this;
+        const int spare = words_per_row() - 1;
+        for (int row = 0; row < num_rows(); ++row) {
+            for (int at = 0; at < spare; ++at) {
+                const std::uint64_t here = word(row, at);
+                std::uint64_t& spread = near.word(row, at);
+                spread |= here << 1 | here >> 1 | word(row, at + 1) << (word_bits - 1);
+                if (at > 0) spread |= word(row, at - 1) >> (word_bits - 1);
+                if (row > 0) spread |= word(row - 1, at);
+                if (row + 1 < num_rows()) spread |= word(row + 1, at);
+            }
+            const int cols_in_last_word = num_cols - word_bits * (spare - 1);
+            if (cols_in_last_word < word_bits)
+                near.word(row, spare - 1) &= (std::uint64_t{1} << cols_in_last_word) - 1;
+        }
+        return near;
+    }
+
     /// The places that are in either.
     PlaceBits& operator|=(const PlaceBits& other) {
         for (std::size_t n = 0; n < words_.size(); ++n) words_[n] |= other.words_[n];
@@ -146,22 +166,10 @@ PlaceBits covered_places(const GenerationState& gen) {
     return covered;
 }
 
-PlaceBits places_on_or_beside_shapes(const GenerationState& gen) {
-    PlaceBits near(gen.state);
-    for_each_tile(gen.state, [&](Tile tile) {
-        if (gen.coverage(tile) == 0) return;
-        near.insert(tile);
-        for (const Side side : all_sides) {
-            if (on_board(gen.state, neighbour(tile, side))) near.insert(neighbour(tile, side));
-        }
-    });
-    return near;
-}
-
 /// An upper bound of the places covered at the end.
-int reachable_cover(const GenerationState& gen, PlaceBits coverable, int largest_size) {
+int reachable_cover(const PlaceBits& covered, PlaceBits coverable, int largest_size) {
     const int num_coverable = coverable.count();
-    int reachable = (coverable |= covered_places(gen)).count();
+    int reachable = (coverable |= covered).count();
     // So few places hold only one more shape.
     constexpr int two_smallest_shapes = 6;
     if (num_coverable < two_smallest_shapes) reachable -= num_coverable - largest_size;
@@ -263,9 +271,10 @@ std::vector<CandidateShape> gen_candidate_shapes(const GenerationState& gen,
         }
     }
     // Most searches that fail end here, so the candidates are listed only after.
-    if (!gen.is_full_enough(reachable_cover(gen, coverable, largest_size))) return {};
+    const PlaceBits covered = covered_places(gen);
+    if (!gen.is_full_enough(reachable_cover(covered, coverable, largest_size))) return {};
 
-    const PlacesToMeet near(places_on_or_beside_shapes(gen));
+    const PlacesToMeet near(covered.with_neighbours(state.num_cols));
     std::vector<CandidateShape> candidates;
     for (const auto& [shape, row_os, at, offsets] : fits) {
         std::uint64_t joining = gen.num_covered == 0 ? offsets : offsets & near.meets(*shape, row_os, at);
