@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What it takes to build and run the game.
 game_packages=(
     g++ cmake ninja-build pkg-config
-    libfmt-dev libglm-dev nlohmann-json3-dev libstb-dev
+    libfmt-dev libglm-dev nlohmann-json3-dev libstb-dev zlib1g-dev
     libsdl2-dev libgles-dev libopenal-dev
     libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri
 )

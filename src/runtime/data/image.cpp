@@ -10,6 +10,31 @@
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_MAX_DIMENSIONS 4096
+#ifdef QUORVEL_ZLIB
+#include <cstdlib>
+
+#include <zlib.h>
+
+namespace {
+
+/// zlib at its fastest packs a pack's atlas tighter than stb's own deflate does, in a third to a half of the
+/// time. The result is freed by stb.
+unsigned char* deflate_quickly(unsigned char* data, int size, int* packed_size, int /*quality*/) {
+    uLongf room = compressBound(static_cast<uLong>(size));
+    auto* packed = static_cast<unsigned char*>(std::malloc(room));
+    if (packed && compress2(packed, &room, data, static_cast<uLong>(size), Z_BEST_SPEED) == Z_OK) {
+        *packed_size = static_cast<int>(room);
+        return packed;
+    }
+    std::free(packed);
+    return nullptr;
+}
+
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS deflate_quickly
+#endif
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #define STBI_WRITE_NO_STDIO
@@ -38,7 +63,7 @@ Image decode_png(std::string_view png, Image::Format format) {
 }
 
 std::string encode_png(const Image& image) {
-    // A pack's atlas is encoded within one frame: one fixed filter and the shortest search are enough for it.
+    // A pack's atlas is encoded within one frame: one fixed filter and the quickest deflate serve.
     constexpr int filter_up = 2;
     stbi_write_force_png_filter = filter_up;
     stbi_write_png_compression_level = 5;
