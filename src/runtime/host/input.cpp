@@ -11,11 +11,11 @@ void Input::receive(const PointerEvent& event) {
 void Input::advance(const Rect& bounds) {
     keys_ = std::exchange(waiting_keys_, {});
 
-    const vec2 before = position_before_ = position_;
-    const bool was_down = down_before_ = down_;
+    position_before_ = position_;
+    down_before_ = down_;
     taken_.clear();
     bool cancelled = false;
-    while (!waiting_.empty() && down_ == was_down) {
+    while (!waiting_.empty() && down_ == down_before_) {
         const PointerEvent event = waiting_.front();
         if (event.kind == PointerEvent::Cancel || (event.kind == PointerEvent::Press && down_)) {
             // A second press means that the first one's release went astray; it gets the next frame.
@@ -32,9 +32,9 @@ void Input::advance(const Rect& bounds) {
                      bounds.top - event.position.y * bounds.height()};
         if (event.kind != PointerEvent::Move) down_ = event.kind == PointerEvent::Press;
     }
-    pressed_ = down_ && !was_down;
-    released_ = was_down && !down_ && !cancelled;
-    delta_ = position_ - before;
+    pressed_ = down_ && !down_before_;
+    released_ = down_before_ && !down_ && !cancelled;
+    delta_ = position_ - position_before_;
 }
 
 void Input::hold_back() {

@@ -39,6 +39,7 @@ private:
     PointerEvent::Device device_;
     std::deque<PointerEvent> waiting_;
     std::vector<PointerEvent> taken_;  ///< This frame's, oldest first.
+    // The pointer as this frame found it.
     vec2 position_before_{0};
     bool down_before_ = false;
     vec2 position_{0};
