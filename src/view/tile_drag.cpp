@@ -8,6 +8,11 @@ namespace {
 /// The travel that tells a direction from a tremble.
 constexpr float drag_threshold = 7;
 
+/// Travel across and travel down that differ by less than this are equal. The pointer moves in whole pixels,
+/// but a pixel is seldom a whole number of units, and each axis rounds its own way; a pixel is always many
+/// times more than this, and the rounding many times less.
+constexpr float same_travel = 1.0F / 256;
+
 }  // namespace
 
 void TileDrag::follow(BoardView& view, vec2 pointer) {
@@ -21,7 +26,7 @@ void TileDrag::follow(BoardView& view, vec2 pointer) {
 
 void TileDrag::pick_target(PuzzleState& state, vec2 travel) {
     const vec2 size = glm::abs(travel);
-    if (size.x == size.y || std::max(size.x, size.y) <= drag_threshold) return;
+    if (std::abs(size.x - size.y) < same_travel || std::max(size.x, size.y) <= drag_threshold) return;
     const Side sideways = travel.x > 0 ? Right : Left;
     const Side upright = travel.y > 0 ? Top : Bottom;
     const Tile next = neighbour(tile_, size.x > size.y ? sideways : upright);

@@ -76,6 +76,60 @@ TEST_F(PlayTest, AMoveStandsWhenDraggedHalfWayOntoAMatch) {
     }
 }
 
+// The mouse of the desktop counts in whole points, and the host hands on the middle of one as a share of the
+// window. Logical units are seldom a whole number of pixels, so the two axes round differently.
+TEST_F(PlayTest, TravelAsFarAcrossAsDownPicksNoTileHoweverFarInAWindowOfAnySize) {
+    const struct {
+        ivec2 points;
+        int ratio;  ///< Pixels to a point.
+        bool iphone;
+    } windows[]{{{400, 711}, 1, false},  {{381, 678}, 1, false}, {{397, 1001}, 1, false},
+                {{1023, 577}, 1, false}, {{380, 823}, 1, true},  {{381, 678}, 2, false},
+                {{213, 379}, 3, false}};
+    // The middle tile has a neighbour on every side.
+    const std::string full = "1 2 1 | 2 1 2 | 1 2 1";
+    host.visible = false;
+    for (const auto& window : windows) {
+        SCOPED_TRACE(fmt::format("{}x{} points at {}", window.points.x, window.points.y, window.ratio));
+        args = window.iphone ? std::vector<std::string>{"-iphone"} : std::vector<std::string>{};
+        start_on(full);
+        host.resize(window.points * window.ratio);
+        driver().wait(0.1);
+
+        const Rect& bounds = shell().window.bounds();
+        const auto send = [&](PointerEvent::Kind kind, ivec2 point) {
+            host.events.emplace_back(PointerEvent{kind, PointerEvent::Mouse, 1,
+                                                  (glm::dvec2(point) + 0.5) / glm::dvec2(window.points)});
+            driver().frame();
+        };
+        const vec2 middle = center_of({2, 2});
+        const ivec2 from =
+            vec2(middle.x - bounds.left, bounds.top - middle.y) / bounds.size() * vec2(window.points);
+        const int far = static_cast<int>(100 * window.points.x / bounds.width());
+        for (const ivec2 diagonal : {ivec2(1, 1), ivec2(1, -1), ivec2(-1, 1), ivec2(-1, -1)}) {
+            // Down the screen is down the board.
+            const std::pair<ivec2, Tile> one_point_more[]{{{diagonal.x, 0}, {2, 2 + diagonal.x}},
+                                                          {{0, diagonal.y}, {2 + diagonal.y, 2}}};
+            for (const auto& [beyond, neighbour] : one_point_more) {
+                SCOPED_TRACE(fmt::format("towards {},{}", beyond.x, beyond.y));
+                send(PointerEvent::Press, from);
+                ASSERT_TRUE(game().drag);
+                for (int n = 1; n < far && !game().drag->target(); n += n / 2 + 1) {
+                    send(PointerEvent::Move, from + n * diagonal);
+                    EXPECT_FALSE(game().drag->target()) << n << " points each way";
+                }
+                send(PointerEvent::Move, from + far * diagonal + beyond);
+                const std::optional<PendingMove>& target = game().drag->target();
+                EXPECT_TRUE(target && target->move.to() == neighbour);
+                send(PointerEvent::Move, from);
+                send(PointerEvent::Release, from);
+                settle();
+            }
+        }
+        EXPECT_EQ(board(), full);
+    }
+}
+
 TEST_F(PlayTest, ASwipeWithinOneFrameIsNotLost) {
     start_on(plain);
     driver().send(PointerEvent::Press, center_of({1, 3}));
