@@ -8,9 +8,9 @@ namespace {
 /// The travel that tells a direction from a tremble.
 constexpr float drag_threshold = 7;
 
-/// Travel across and travel down that differ by less than this are equal. The pointer moves in whole pixels,
-/// but a pixel is seldom a whole number of units, and each axis rounds its own way; a pixel is always many
-/// times more than this, and the rounding many times less.
+/// Travel across and travel down that differ by less than this are equal. The pointer moves by whole points,
+/// which count the same across as down, but a point is seldom a whole number of units, and each axis rounds
+/// its own way; a point is always many times more than this, and the rounding many times less.
 constexpr float same_travel = 1.0F / 256;
 
 }  // namespace

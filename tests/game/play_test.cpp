@@ -76,16 +76,17 @@ TEST_F(PlayTest, AMoveStandsWhenDraggedHalfWayOntoAMatch) {
     }
 }
 
-// The mouse of the desktop counts in whole points, and the host hands on the middle of one as a share of the
-// window. Logical units are seldom a whole number of pixels, so the two axes round differently.
+// The mouse counts in whole points, and the host hands on the middle of one. Logical units are seldom a whole
+// number of pixels, and pixels seldom a whole number of points, so each axis rounds in its own way.
 TEST_F(PlayTest, TravelAsFarAcrossAsDownPicksNoTileHoweverFarInAWindowOfAnySize) {
     const struct {
         ivec2 points;
-        int ratio;  ///< Pixels to a point.
+        double ratio;  ///< Pixels to a point.
         bool iphone;
-    } windows[]{{{400, 711}, 1, false},  {{381, 678}, 1, false}, {{397, 1001}, 1, false},
-                {{1023, 577}, 1, false}, {{380, 823}, 1, true},  {{381, 678}, 2, false},
-                {{213, 379}, 3, false}};
+    } windows[]{{{400, 711}, 1, false},  {{381, 678}, 1, false},   {{397, 1001}, 1, false},
+                {{1023, 577}, 1, false}, {{380, 823}, 1, true},    {{381, 678}, 2, false},
+                {{213, 379}, 3, false},  {{381, 677}, 1.5, false}, {{411, 731}, 2.625, false},
+                {{383, 829}, 1.25, true}};
     // The middle tile has a neighbour on every side.
     const std::string full = "1 2 1 | 2 1 2 | 1 2 1";
     host.visible = false;
@@ -93,13 +94,15 @@ TEST_F(PlayTest, TravelAsFarAcrossAsDownPicksNoTileHoweverFarInAWindowOfAnySize)
         SCOPED_TRACE(fmt::format("{}x{} points at {}", window.points.x, window.points.y, window.ratio));
         args = window.iphone ? std::vector<std::string>{"-iphone"} : std::vector<std::string>{};
         start_on(full);
-        host.resize(window.points * window.ratio);
+        const ivec2 pixels = glm::round(vec2(window.points) * static_cast<float>(window.ratio));
+        host.resize(pixels);
         driver().wait(0.1);
 
         const Rect& bounds = shell().window.bounds();
         const auto send = [&](PointerEvent::Kind kind, ivec2 point) {
-            host.events.emplace_back(PointerEvent{kind, PointerEvent::Mouse, 1,
-                                                  (glm::dvec2(point) + 0.5) / glm::dvec2(window.points)});
+            host.events.emplace_back(
+                PointerEvent{kind, PointerEvent::Mouse, 1,
+                             share_of_surface(glm::dvec2(point) + 0.5, window.points, pixels)});
             driver().frame();
         };
         const vec2 middle = center_of({2, 2});

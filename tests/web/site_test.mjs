@@ -194,6 +194,40 @@ visiting('only the left button moves a tile, whichever other button is held', de
     assert.deepEqual((await visit.record()).completed, [1]);
 });
 
+// The page's pixels are rounded on each axis apart, so a pixel ratio of 1.5 makes them a little wider than tall.
+const roundedPixels = {viewport: {width: 381, height: 677}, deviceScaleFactor: 1.5};
+visiting('a drag as far across as down moves no tile, however the page rounds', roundedPixels, async visit => {
+    await visit.go(site);
+    await visit.frames(20);
+    const {right, top, scale} = visit.shape();
+    const [from, to] = (await visit.nextDrag()).map(([x, y]) => [(x + right) * scale, (top - y) * scale]);
+    const along = [Math.sign(to[0] - from[0]), Math.sign(to[1] - from[1])];
+    const cells = async () => String((await visit.record()).in_progress_game.cells);
+    const drag = async (across, beyond) => {
+        const diagonal = along.map((a, axis) => a + across[axis]);
+        await visit.page.mouse.move(...from);
+        await visit.page.mouse.down();
+        await visit.frames(1);
+        for (const n of [4, 8, 16, 32, 60]) {
+            await visit.page.mouse.move(from[0] + n * diagonal[0], from[1] + n * diagonal[1]);
+            await visit.frames(1);
+        }
+        const end = [0, 1].map(axis => from[axis] + 60 * diagonal[axis] + beyond[axis]);
+        await visit.page.mouse.move(...end);
+        await visit.frames(1);
+        await visit.page.mouse.up();
+        await visit.frames(40);
+    };
+    const start = await cells();
+    for (const across of [[along[1], along[0]], [-along[1], -along[0]]]) {
+        await drag(across, [0, 0]);
+        assert.equal(await cells(), start);
+    }
+    // One pixel more along the move makes it.
+    await drag([along[1], along[0]], along);
+    assert.notEqual(await cells(), start);
+});
+
 visiting("the game plays on the browser's own frames, with sound from the first touch", phone, async visit => {
     await visit.page.addInitScript(() => {
         const start = AudioBufferSourceNode.prototype.start;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <variant>
 
 #include "runtime/math.hpp"
@@ -15,6 +16,14 @@ struct PointerEvent {
     int number = 1;          ///< 1 for the left button and for the first finger.
     glm::dvec2 position{0};  ///< (0, 0) at the window's top left, (1, 1) at its bottom right.
 };
+
+/// A point of the window as a share of its drawing surface, for `PointerEvent::position`: `point` counts in
+/// the units of `window_size`, and the surface has `pixel_size`. A surface is rounded to whole pixels on each
+/// axis apart, so one pixel ratio serves both: a pointer's travel then counts the same across as down.
+inline glm::dvec2 share_of_surface(glm::dvec2 point, glm::ivec2 window_size, glm::ivec2 pixel_size) {
+    const glm::dvec2 pixels = glm::max(pixel_size, 1);
+    return point * (pixels.x / std::max(window_size.x, 1)) / pixels;
+}
 
 /// A letter key is its small letter.
 using Key = char;

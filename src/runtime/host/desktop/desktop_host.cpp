@@ -179,10 +179,12 @@ private:
         return std::max(mode.refresh_rate, usual_frame_rate);
     }
 
+    /// The mouse counts in whole points, and stands in the middle of one.
     PointerEvent mouse_event(PointerEvent::Kind kind, int button, ivec2 point) const {
         ivec2 size;
         SDL_GetWindowSize(window_, &size.x, &size.y);
-        return {kind, PointerEvent::Mouse, button, (glm::dvec2(point) + 0.5) / glm::dvec2(glm::max(size, 1))};
+        return {kind, PointerEvent::Mouse, button,
+                share_of_surface(glm::dvec2(point) + 0.5, size, surface().pixel_size)};
     }
 
     std::optional<Event> convert(const SDL_Event& event) const {

@@ -173,9 +173,13 @@ export class Browser {
             this.#onRelease?.();
             this.#held = this.#onRelease = null;
         }
-        const {left, top, width, height} = this.canvas.getBoundingClientRect();
+        // One pixel ratio serves both axes, although the canvas is rounded to whole pixels on each axis apart,
+        // so that the pointer's travel counts the same across as down.
+        const {left, top} = this.canvas.getBoundingClientRect();
+        const {width, height} = this.surface();
+        const share = (offset, pixels) => offset * devicePixelRatio / pixels;
         if (this.running)
-            this.#events.push({kind, x: (event.clientX - left) / width, y: (event.clientY - top) / height});
+            this.#events.push({kind, x: share(event.clientX - left, width), y: share(event.clientY - top, height)});
     }
 
     #cancel() {
