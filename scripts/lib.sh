@@ -21,7 +21,8 @@ is_installed() {
     [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null) =~ (^|$'\n')installed ]]
 }
 
-# need_packages PACKAGE...: installs the Debian packages that are missing, and says which.
+# need_packages PACKAGE...: installs the Debian packages that are missing, and says which. What the package
+# manager prints goes to build/packages.log, and its end is shown only when the install fails.
 need_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
         name_missing_packages "$@"
@@ -42,10 +43,34 @@ need_packages() {
         fi
         as_root=(sudo)
     fi
+    local log=$root/build/packages.log
+    mkdir -p "$root/build"
     echo "Installing missing packages: ${missing[*]}" >&2
+    echo "The package manager's output goes to $log" >&2
     local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600)
-    "${apt[@]}" update >&2
-    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2
+    local before start=$SECONDS
+    before=$(count_installed)
+    if ! { "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; } &>"$log"; then
+        echo "Installing failed. The last 30 lines of $log:" >&2
+        tail -n 30 "$log" >&2
+        exit 1
+    fi
+    local count=$(($(count_installed) - before)) noun=packages
+    ((count != 1)) || noun=package
+    echo "Installed $count $noun in $(duration $((SECONDS - start)))" >&2
+}
+
+count_installed() {
+    dpkg-query --show --showformat='${db:Status-Status}\n' | grep -c '^installed$'
+}
+
+# duration SECONDS: as minutes and seconds.
+duration() {
+    if (($1 < 60)); then
+        echo "$1 s"
+    else
+        echo "$(($1 / 60)) min $(($1 % 60)) s"
+    fi
 }
 
 # Whether a system without Debian's packages has what the package would bring. What cannot be told from
