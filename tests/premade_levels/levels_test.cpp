@@ -12,6 +12,7 @@
 #include "generator/trim.hpp"
 #include "support/boards.hpp"
 #include "support/data_error.hpp"
+#include "support/forgiving_chance.hpp"
 #include "support/temp_folder.hpp"
 
 namespace quorvel {
@@ -109,6 +110,14 @@ TEST(PremadePacks, NameEachLevelOnceAndOnlyWhereItCanBePlayed) {
         EXPECT_EQ(uses.count(level.name), level.solution ? 1U : 0U)
             << "every level with a solution is played";
     });
+}
+
+TEST(ForgivingChance, IsTheAverageOverTheMovesThatStand) {
+    // Of the three moves that stand, two clear the board and one strands a tile and a pair.
+    EXPECT_DOUBLE_EQ(forgiving_chance(board_from_text("1 1 2 | . 2 1 | . . 2")), 2.0 / 3);
+    EXPECT_EQ(forgiving_chance(board_from_text("1 2 1 2")), 0) << "no move stands";
+    const DataFiles files = DataFiles::beside_program();
+    EXPECT_EQ(forgiving_chance(load_level(files, "AAGG")), 1) << "no sequence of moves gets stuck";
 }
 
 TEST(PremadePacks, GrowLongerFromPackToPackAndStandAmongGeneratedPuzzles) {
