@@ -112,6 +112,9 @@ TEST(PremadePacks, NameEachLevelOnceAndOnlyWhereItCanBePlayed) {
     });
 }
 
+/// Up to here a pack may hold a level that guessing usually clears.
+constexpr int last_forgiving_pack = 10;
+
 TEST(ForgivingChance, IsTheAverageOverTheMovesThatStand) {
     // Of the three moves that stand, two clear the board and one strands a tile and a pair.
     EXPECT_DOUBLE_EQ(forgiving_chance(board_from_text("1 1 2 | . 2 1 | . . 2")), 2.0 / 3);
@@ -120,20 +123,26 @@ TEST(ForgivingChance, IsTheAverageOverTheMovesThatStand) {
     EXPECT_EQ(forgiving_chance(load_level(files, "AAGG")), 1) << "no sequence of moves gets stuck";
 }
 
-TEST(PremadePacks, GrowLongerFromPackToPackAndStandAmongGeneratedPuzzles) {
+TEST(PremadePacks, GrowHarderFromPackToPackAndStandAmongGeneratedPuzzles) {
     const PackSource source(DataFiles::beside_program(), 0);
-    std::size_t longest_so_far = 0;
-    std::string longest_name;
+    double hardest_so_far = 0;
+    std::string hardest_name;
     for (const auto& [pack_num, slots] : source.premade_packs()) {
         if (pack_num == 1) continue;
         EXPECT_EQ(slots.size(), 1U) << "pack " << pack_num << " is mostly generated";
         for (const auto& [puzzle_num, name] : slots) {
-            const std::size_t steps = source.gen_pack_puzzle(pack_num, puzzle_num).solution.value().size();
-            EXPECT_GE(steps, longest_so_far)
-                << name << " in pack " << pack_num << " is shorter than " << longest_name << " before it";
-            if (steps < longest_so_far) continue;
-            longest_so_far = steps;
-            longest_name = name;
+            const PuzzleState level = source.gen_pack_puzzle(pack_num, puzzle_num);
+            const double chance = forgiving_chance(level);
+            EXPECT_TRUE(pack_num <= last_forgiving_pack || chance < 0.5)
+                << name << " in pack " << pack_num << " is cleared by most players who guess";
+            // The solution's length, once for each try that a player who guesses needs on average.
+            const double difficulty = static_cast<double>(level.solution.value().size()) / chance;
+            // Levels that are equally hard may come in either order, whatever the rounding.
+            EXPECT_GE(difficulty * (1 + 1e-9), hardest_so_far)
+                << name << " in pack " << pack_num << " is easier than " << hardest_name << " before it";
+            if (difficulty < hardest_so_far) continue;
+            hardest_so_far = difficulty;
+            hardest_name = name;
         }
     }
 }

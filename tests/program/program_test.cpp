@@ -206,7 +206,7 @@ struct RealProgram : testing::Test {
 };
 
 TEST_F(RealProgram, ResumesWhereItWasKilled) {
-    begin_pack(4);
+    begin_pack(5);
     start();
     while (place().solved == 0) wait_for_place(make_next_move());
 
@@ -285,8 +285,9 @@ TEST_F(RealProgram, OnAFullDiskKeepsTheOldRecordSaysSoAndPlaysOn) {
 }
 
 TEST_F(RealProgram, TheBoardAndTheWindowsEdgesAreWhereTheyAreDrawnInAWindowOfAnyShape) {
-    begin_pack(3);
+    begin_pack(4);
     start();
+    ASSERT_GE(puzzle().solution->size(), 2U) << "the move must leave the board unsolved";
     const Move move = puzzle().solution->front();
     PuzzleState moved = puzzle();
     play_move(moved, move);

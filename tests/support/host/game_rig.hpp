@@ -28,8 +28,8 @@ public:
     /// Starts on a record in which `pack_num` is the newest pack, after `change` has had its way with it.
     void start_in_pack(int pack_num, const std::function<void(GlobalState&)>& change = {});
 
-    /// Starts with the given board in progress, as puzzle 1 of the newest pack.
-    void start_with_board(PuzzleState board, int pack_num = 2);
+    /// Starts with the given board in progress, as puzzle 1 of the newest pack. Pack 3 gives it no caption.
+    void start_with_board(PuzzleState board, int pack_num = 3);
 
     App& app() { return *app_; }
     Shell& shell() { return app_->shell; }
