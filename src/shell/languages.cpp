@@ -13,6 +13,12 @@ namespace {
 
 constexpr const char* english = "en";
 
+/// The faces that the game draws with, as an atlas names them.
+constexpr std::pair<const char*, Face Font::*> game_faces[]{
+    {"bold96", &Font::bold96},     {"regular64", &Font::regular64}, {"regular32", &Font::regular32},
+    {"digits96", &Font::digits96}, {"italic32", &Font::italic32},   {"bold32", &Font::bold32},
+    {"title32", &Font::title32}};
+
 std::string strings_file(const std::string& language) {
     return "assets/strings/strings_" + language + ".json";
 }
@@ -51,16 +57,23 @@ const std::string& Strings::operator[](const std::string& key) const {
     return found->second;
 }
 
+std::string own_font_atlas(const std::string& language) { return "fonts_" + language; }
+
 std::string choose_font_atlas(const DataFiles& files, const std::string& language) {
-    const std::string own = "fonts_" + language;
-    return font_atlas_exists(files, own) ? own : "fonts_en";
+    const std::string own = own_font_atlas(language);
+    if (!font_atlas_exists(files, own)) return "fonts_en";
+    const Json atlas = files.read_json(font_atlas_file(own));
+    const bool has_every_face =
+        std::all_of(std::begin(game_faces), std::end(game_faces), [&](const auto& face) {
+            return atlas.contains(Json::json_pointer(std::string("/faces/") + face.first));
+        });
+    return has_every_face ? own : "fonts_en";
 }
 
 Font load_font(const DataFiles& files, const std::string& language) {
     auto faces = load_font_atlas(files, choose_font_atlas(files, language));
-    const auto take = [&faces](const char* name) { return std::move(faces.at(name)); };
-    Font font{take("bold96"),   take("regular64"), take("regular32"), take("digits96"),
-              take("italic32"), take("bold32"),    take("title32")};
+    Font font;
+    for (const auto& [name, face] : game_faces) font.*face = std::move(faces.at(name));
     font.digits96.set_advance(52);
     font.regular32.line_height = 40;
     font.bold32.line_height = 50;

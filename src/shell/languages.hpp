@@ -26,7 +26,11 @@ struct Font {
     Face bold96, regular64, regular32, digits96, italic32, bold32, title32;
 };
 
-/// The English atlas serves a language that has none of its own.
+/// The atlas named after the language, which may be missing or lack faces.
+std::string own_font_atlas(const std::string& language);
+
+/// The language's own atlas when it holds every face of a `Font`, else the English one: an atlas that lacks a
+/// face, such as the runtime's plain one, is none of the game's. Reads the own atlas's table.
 std::string choose_font_atlas(const DataFiles& files, const std::string& language);
 
 Font load_font(const DataFiles& files, const std::string& language);

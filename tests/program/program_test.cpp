@@ -315,6 +315,17 @@ TEST_F(RealProgram, PlaysFromAnEmptyFolderWithoutASoundDevice) {
     EXPECT_THAT(own_lines(), IsEmpty());
 }
 
+TEST_F(RealProgram, PlaysWhenTheRecordNamesALanguageWithoutAnAtlasOfTheGame) {
+    begin_pack(2);
+    GlobalState state = record();
+    state.language = "default";
+    save_state(state, storage, std::cerr);
+    start();
+    wait_for_place(make_next_move());
+    EXPECT_EQ(game->stop(SIGTERM), 0);
+    EXPECT_THAT(own_lines(), IsEmpty());
+}
+
 /// Reads the width and height from a PNG file's header.
 ivec2 png_size(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);

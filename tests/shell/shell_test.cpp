@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "runtime/data/files.hpp"
 #include "runtime/scene/actions.hpp"
 #include "shell/kinetic_scroll.hpp"
 #include "shell/widgets.hpp"
 #include "support/host/game_rig.hpp"
 #include "support/host/stage_rig.hpp"
+#include "support/temp_folder.hpp"
 
 namespace quorvel {
 namespace {
@@ -49,6 +52,58 @@ TEST_F(ShellTest, LanguagesFallBackOnEnglish) {
     for (const auto& [language, atlas] : atlases) {
         EXPECT_EQ(choose_font_atlas(shell.files, language), atlas);
         EXPECT_EQ(load_font(shell.files, language).regular32.line_height, 40) << language;
+    }
+}
+
+TEST(Languages, AnyLanguageStartsTheGameAndOneWithoutAWholeAtlasOfItsOwnIsEnglish) {
+    // The game's files, with an atlas for each face that lacks only that one: "qa" has no bold32, and so on.
+    const TempFolder data;
+    for (const char* name : {"assets", "premade_levels"})
+        std::filesystem::copy(DataFiles::beside_program().path(name), data.path() / name,
+                              std::filesystem::copy_options::recursive);
+    const DataFiles files(data.path());
+    const Json english = files.read_json(font_atlas_file("fonts_en"));
+    char lacking = 'a';
+    for (const auto& face : english.at("faces").items()) {
+        Json atlas = english;
+        atlas.at("faces").erase(face.key());
+        write_file(files.path(font_atlas_file(std::string("fonts_q") + lacking++)), atlas.dump());
+    }
+    ASSERT_EQ(lacking, 'h');
+
+    const struct {
+        std::optional<std::string> stored;
+        const char* locale;
+        const char* texts;
+        const char* atlas;
+    } cases[]{
+        {"default", "en_US", "en", "fonts_en"},
+        {"xx", "de_DE", "en", "fonts_en"},
+        {"sr-Latn-RS", "en_US", "en", "fonts_en"},
+        {"../de", "de_DE", "en", "fonts_en"},
+        {"qa", "en_US", "en", "fonts_en"},
+        {"qb", "en_US", "en", "fonts_en"},
+        {"qc", "en_US", "en", "fonts_en"},
+        {"qd", "en_US", "en", "fonts_en"},
+        {"qe", "en_US", "en", "fonts_en"},
+        {"qf", "en_US", "en", "fonts_en"},
+        {std::nullopt, "qg_QG.UTF-8", "en", "fonts_en"},
+        {std::nullopt, "de_AT.UTF-8", "de", "fonts_de"},
+        {"de", "fr_FR", "de", "fonts_de"},
+        {"en-GB", "de_DE", "en", "fonts_en-GB"},
+    };
+    for (const auto& [stored, locale, texts, atlas] : cases) {
+        SCOPED_TRACE(stored.value_or(locale));
+        GameRig rig;
+        rig.files = files;
+        rig.host.locale = locale;
+        ASSERT_NO_THROW(
+            rig.start_in_pack(2, [language = stored](GlobalState& state) { state.language = language; }));
+        EXPECT_TRUE(rig.shows<HomeScreen>());
+        EXPECT_EQ(rig.shell().strings["sfx"], Strings(files, texts)["sfx"]);
+        EXPECT_EQ(choose_font_atlas(files, rig.shell().language), atlas);
+        const Json faces = files.read_json(font_atlas_file(atlas)).at("faces");
+        EXPECT_EQ(rig.shell().font.regular64.chars.size(), faces.at("regular64").at("chars").size());
     }
 }
 

@@ -10,11 +10,11 @@ namespace {
 /// The pages shipped with the game lie beside the game's own.
 constexpr const char* own_pages = ".";
 
-/// The atlas that the game is going to ask for.
-std::string needed_font_atlas(Host& host, const DataFiles& files) {
+/// The language that the game is going to choose.
+std::string coming_language(Host& host, const DataFiles& files) {
     std::ostringstream unheard;  // The game loads the record again, and says then what is wrong with it.
     const GlobalState record = load_state(host.storage(), files, host.wall_clock(), unheard);
-    return choose_font_atlas(files, choose_language(record.language, host.system_locale()));
+    return choose_language(record.language, host.system_locale());
 }
 
 // The frames come after main has returned, so the host and the game are left to go with the page.
@@ -23,12 +23,17 @@ void start_game(Host& host) {
     app.shell.window.run();
 }
 
+// Only the language's own table tells whether the game will draw with it, or with the English atlas.
 void fetch_font_and_start() {
     Host& host = *make_web_host().release();
-    const std::string atlas = needed_font_atlas(host, web_data_files());
-    fetch_data_file(font_atlas_file(atlas), [&host, atlas] {
+    const std::string language = coming_language(host, web_data_files());
+    const auto fetch_image = [&host, language] {
+        const std::string atlas = choose_font_atlas(web_data_files(), language);
         fetch_data_file(font_image_file(web_data_files(), atlas), [&host] { start_game(host); });
-    });
+    };
+    const std::string own = own_font_atlas(language);
+    if (font_atlas_exists(web_data_files(), own)) fetch_data_file(font_atlas_file(own), fetch_image);
+    else fetch_image();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void GameRig::start() {
     const double frame_length = driver_ ? driver_->frame_length : 1.0 / 60;
     app_.reset();
     host.events.clear();
-    app_ = std::make_unique<App>(host, DataFiles::beside_program(), args, addresses);
+    app_ = std::make_unique<App>(host, files, args, addresses);
     driver_.emplace(host, shell().window);
     driver_->frame_length = frame_length;
     driver_->frame();
@@ -20,7 +20,7 @@ void GameRig::start() {
 void GameRig::start_in_pack(int pack_num, const std::function<void(GlobalState&)>& change) {
     GlobalState state{
         .current_pack = {.pack_num = pack_num}, .latest_pack = pack_num, .unique_seed = host.clock};
-    PackSource(DataFiles::beside_program(), state.unique_seed).add_missing_puzzles(state.current_pack);
+    PackSource(files, state.unique_seed).add_missing_puzzles(state.current_pack);
     if (change) change(state);
     save_state(state, host.stored, host.printed);
     start();

@@ -19,6 +19,7 @@ public:
     explicit GameRig(Platform platform = Platform::Desktop) : host(platform) {}
 
     TestHost host;
+    DataFiles files = DataFiles::beside_program();
     std::vector<std::string> args;
     Addresses addresses{"https://quorvel.example/quorvel/privacy.html"};
 
