@@ -87,20 +87,21 @@ def face_text(name, face, sheet):
 
 def write_atlases(atlases):
     images = {}
-    for code, faces in atlases.items():
+    for atlas, faces in atlases.items():
         sheet = GlyphSheet(glyph for face in faces.values() for glyph in face.glyphs.values())
-        image = images.setdefault(sheet.image.tobytes(), f"fonts_{code}.png")
+        image = images.setdefault(sheet.image.tobytes(), f"{atlas}.png")
         sheet.image.save(FONTS / image, optimize=True)
         members = ",\n".join(face_text(name, face, sheet) for name, face in faces.items())
-        (FONTS / f"fonts_{code}.json").write_text(f'{{"image": "{image}", "faces": {{\n{members}\n}}}}\n')
-        print(f"fonts_{code}.json: {image}, {sheet.image.width} x {sheet.image.height}")
+        (FONTS / f"{atlas}.json").write_text(f'{{"image": "{image}", "faces": {{\n{members}\n}}}}\n')
+        print(f"{atlas}.json: {image}, {sheet.image.width} x {sheet.image.height}")
 
 
 def main(tools, rubik):
     typefaces = Typefaces(rubik)
-    atlases = {language: faces_of(language, tools, typefaces) for language in LANGUAGES}
+    atlases = {f"fonts_{language}": faces_of(language, tools, typefaces) for language in LANGUAGES}
+    # The runtime's own font, named so that no language can take it for its own.
     atlases["default"] = default_faces(typefaces)
-    for stale in FONTS.glob("fonts_*"):
+    for stale in [*FONTS.glob("fonts_*"), *FONTS.glob("default.*")]:
         stale.unlink()
     write_atlases(atlases)
     for name, characters in sorted(typefaces.borrowed.items()):

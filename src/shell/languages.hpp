@@ -30,7 +30,7 @@ struct Font {
 std::string own_font_atlas(const std::string& language);
 
 /// The language's own atlas when it holds every face of a `Font`, else the English one: an atlas that lacks a
-/// face, such as the runtime's plain one, is none of the game's. Reads the own atlas's table.
+/// face is none of the game's. Reads the own atlas's table.
 std::string choose_font_atlas(const DataFiles& files, const std::string& language);
 
 Font load_font(const DataFiles& files, const std::string& language);

@@ -111,9 +111,7 @@ visiting("the font is that of the record's language, else the browser's", japane
     await visit.frames(10);
     await visit.snapshot('japanese');
 
-    const needs = {
-        de: ['fonts_de.json', 'fonts_de.png'], es: ['fonts_es.json'], sv: [], default: ['fonts_default.json'],
-    };
+    const needs = {de: ['fonts_de.json', 'fonts_de.png'], es: ['fonts_es.json'], sv: [], default: []};
     for (const [language, fonts] of Object.entries(needs)) {
         await restartWith(visit, {language});
         assert.deepEqual(fontsOf(visit), fonts, language);

@@ -45,8 +45,6 @@ std::map<std::string, Face> load_font_atlas(const DataFiles& files, const std::s
     return faces;
 }
 
-Face load_default_face(const DataFiles& files) {
-    return load_font_atlas(files, "fonts_default").at("default32");
-}
+Face load_default_face(const DataFiles& files) { return load_font_atlas(files, "default").at("default32"); }
 
 }  // namespace quorvel

@@ -42,7 +42,8 @@ bool font_atlas_exists(const DataFiles& files, const std::string& name);
 /// The faces of assets/fonts/<name>.json, by their names.
 std::map<std::string, Face> load_font_atlas(const DataFiles& files, const std::string& name);
 
-/// A plain face for tools and sketches, the same in every language.
+/// A plain face for tools and sketches, the same in every language. Its atlas bears a name that no language's
+/// atlas can, so that no language draws with it.
 Face load_default_face(const DataFiles& files);
 
 }  // namespace quorvel

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -150,8 +152,21 @@ TEST_F(ShippedTexts, EveryCharacterHasAGlyphInEachFaceThatCouldDrawIt) {
     }
 }
 
+// Another atlas so named, such as the runtime's plain font, would be taken for a language's.
+TEST_F(ShippedTexts, NoAtlasButALanguagesOwnHasTheNameOfOne) {
+    std::vector<std::string> named, shipped;
+    for (const auto& entry : std::filesystem::directory_iterator(files.path("assets/fonts"))) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with("fonts_") && name.ends_with(".json")) named.push_back(name);
+    }
+    for (const char* language : atlas_languages) shipped.push_back(fmt::format("fonts_{}.json", language));
+    std::sort(named.begin(), named.end());
+    std::sort(shipped.begin(), shipped.end());
+    EXPECT_EQ(named, shipped);
+}
+
 TEST_F(ShippedTexts, TheDefaultFontHoldsPrintableAscii) {
-    const Json atlas = read_atlas("default");
+    const Json atlas = files.read_json("assets/fonts/default.json");
     EXPECT_EQ(faulty_glyphs(atlas.at("faces").at("default32"), read_image(atlas), printable_ascii()), "");
 }
 
