@@ -14,8 +14,9 @@ game_packages=(
 # What it takes to build the game for the browser, and to serve it.
 web_packages=(emscripten cmake ninja-build python3 libfmt-dev libglm-dev nlohmann-json3-dev libstb-dev)
 
-# What the tests and benchmarks need besides. Some tests drive the real program on a display of their own.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+# What the tests and benchmarks need besides. Some tests drive the real program on a display of their own, and
+# some have the shaders checked by the reference compiler of OpenGL ES.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool glslang-tools)
 
 is_installed() {
     [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null) =~ (^|$'\n')installed ]]
@@ -80,6 +81,7 @@ has_counterpart() {
         g++) command -v c++ ;;
         ninja-build) command -v ninja ;;
         xvfb) command -v Xvfb ;;
+        glslang-tools) command -v glslangValidator ;;
         emscripten) command -v em++ ;;
         chromium | clang | npm | cmake | pkg-config | clang-format | clang-tidy | git | python3 | xauth | xdotool) command -v "$1" ;;
         libfmt-dev) has_header fmt/core.h ;;

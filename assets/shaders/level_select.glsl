@@ -1,6 +1,7 @@
 // The pictures of a level grid. A tint's alpha is its strength: at 1 only a flat silhouette is left.
 
-precision highp float;
+#define MEDIUM_PRECISION
+#include "precision.glsl"
 
 varying vec4 v_tint;
 varying vec2 v_uv;

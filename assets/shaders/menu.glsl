@@ -1,6 +1,7 @@
 // The faces of an accordion: a flat colour, with the grain of paper added.
 
-precision highp float;
+#define MEDIUM_PRECISION
+#include "precision.glsl"
 
 varying vec3 v_color;
 varying vec2 v_uv;

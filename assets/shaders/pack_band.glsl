@@ -1,7 +1,7 @@
 // The bands of the home screen, each in its pack's background pattern.
 
 // The list is thousands of units long, which medium precision could not tell apart on a phone.
-precision highp float;
+#include "precision.glsl"
 
 varying vec2 v_uv;
 varying vec2 v_offset;

@@ -1,6 +1,6 @@
 // Sprites, texts and rectangles: one premultiplied colour, times a premultiplied texture when TEXTURED.
 
-precision highp float;
+#include "precision.glsl"
 
 #ifdef TEXTURED
 varying vec2 v_uv;

@@ -1,6 +1,6 @@
 // Writes each fragment's depth as seen from the light: the coarse part in red, the rest in green.
 
-precision highp float;
+#include "precision.glsl"
 
 varying vec2 v_zw;
 

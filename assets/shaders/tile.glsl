@@ -8,7 +8,7 @@
 #extension GL_OES_standard_derivatives : enable
 #endif
 
-precision highp float;
+#include "precision.glsl"
 
 varying vec2 v_uv;
 varying vec3 v_color1;

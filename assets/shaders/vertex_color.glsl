@@ -1,6 +1,6 @@
 // The colour of the vertices, and nothing else.
 
-precision highp float;
+#include "precision.glsl"
 
 varying vec4 v_color;
 

@@ -38,10 +38,8 @@ void require_built(GLuint object, GLenum step, GetStatus get_status, GetLog get_
 
 GlObject compile(GlObject::Kind stage, const std::string& source, const std::string& name) {
     GlObject shader(stage);
-    const std::array<const char*, 3> parts{
-        "#version 100\n", stage == GlObject::VertexShader ? "#define VERTEX\n" : "#define FRAGMENT\n",
-        source.c_str()};
-    glShaderSource(shader.name(), parts.size(), parts.data(), nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader.name(), 1, &text, nullptr);
     glCompileShader(shader.name());
     require_built(shader.name(), GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, name);
     return shader;
@@ -64,13 +62,19 @@ std::vector<Program::Input> list_inputs(GLuint program, GLenum kind, Describe de
 
 }  // namespace
 
-Program::Program(const DataFiles& files, const std::string& name, const std::vector<std::string>& switches) {
-    std::string source;
+std::string stage_source(const DataFiles& files, const std::string& name,
+                         const std::vector<std::string>& switches, GlObject::Kind stage) {
+    std::string source = "#version 100\n";
+    source += stage == GlObject::VertexShader ? "#define VERTEX\n" : "#define FRAGMENT\n";
     for (const std::string& defined : switches) source += "#define " + defined + "\n";
-    source += read_source(files, name + ".glsl");
+    return source + read_source(files, name + ".glsl");
+}
 
-    const GlObject vertex = compile(GlObject::VertexShader, source, name);
-    const GlObject fragment = compile(GlObject::FragmentShader, source, name);
+Program::Program(const DataFiles& files, const std::string& name, const std::vector<std::string>& switches) {
+    const GlObject vertex =
+        compile(GlObject::VertexShader, stage_source(files, name, switches, GlObject::VertexShader), name);
+    const GlObject fragment = compile(GlObject::FragmentShader,
+                                      stage_source(files, name, switches, GlObject::FragmentShader), name);
     glAttachShader(gl_name(), vertex.name());
     glAttachShader(gl_name(), fragment.name());
     glLinkProgram(gl_name());

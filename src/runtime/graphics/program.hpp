@@ -8,6 +8,10 @@
 
 namespace quorvel {
 
+/// The text of one stage of assets/shaders/<name>.glsl, as a Program compiles it.
+std::string stage_source(const DataFiles& files, const std::string& name,
+                         const std::vector<std::string>& switches, GlObject::Kind stage);
+
 /// A linked shader program.
 class Program {
 public:

@@ -1,9 +1,11 @@
 #include "dormant/menus/level_select.hpp"
 
 #include "dormant/looking.hpp"
+#include "dormant/menus/accordion.hpp"
 #include "dormant/menus/fast_thumbnails.hpp"
 #include "runtime/scene/transforms.hpp"
 #include "support/boards.hpp"
+#include "support/medium_precision.hpp"
 
 namespace quorvel {
 namespace {
@@ -102,6 +104,30 @@ TEST(FastThumbnails, GiveEachTileOnePixelAndEachBoardItsOwnCell) {
                                color > 0 ? tile_color(color) : vec3(0)))
             << n;
     }
+}
+
+// An accordion, its drop shadow and a grid of levels, in a large window where the paper grain repeats most.
+TEST(MenuPrograms, DrawInMediumPrecisionAsInHigh) {
+    const auto picture = [](const DataFiles& files) {
+        StageRig rig(StageRig::desktop_window(game_window), files);
+        rig.shell.window.clear_color = opaque(colors::bg_color);
+        rig.host.resize({1440, 2560});
+        rig.driver.frame();
+        const MenuKit kit{rig.shell};
+        std::vector<PuzzleState> boards(7, board_from_text("1 2 | 3 ."));
+        boards.push_back(board_from_text("13 . | . ."));
+        std::vector<Sprite> sprites = gen_thumbnail_sprites(boards);
+        const Sprite overlay = sprites.back();
+        sprites.pop_back();
+        const LevelChoice levels{sprites, overlay, [](int level) { return level == 3; },
+                                 [](int level) { return level != 2; }, [](int) {}};
+        const auto grid = [&](const Rect& page) { return make_level_select(kit, levels, page); };
+        rig.shell.root_scene.append(create_accordian(kit, {{"Levels", tile_color(11), grid}}, 1));
+        rig.driver.frame();
+        return rig.host.screenshot();
+    };
+    const PrecisionWithout high("MEDIUM_PRECISION");
+    EXPECT_LT(blurred_difference(picture(DataFiles::beside_program()), picture(high.files())), 2);
 }
 
 }  // namespace
