@@ -1,6 +1,7 @@
 // The bands of the home screen, each in its pack's background pattern.
 
-// The list is thousands of units long, which medium precision could not tell apart on a phone.
+// Medium precision serves the fragments, since each band's coordinates come in near zero.
+#define MEDIUM_PRECISION
 #include "precision.glsl"
 
 varying vec2 v_uv;

@@ -1,6 +1,7 @@
 #include "home/pack_list.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/scene/actions.hpp"
 #include "view/colors.hpp"
@@ -23,6 +24,9 @@ constexpr std::array<float, 4> slants{3, -3, 4, -4};
 
 /// The slants reach a little into the neighbouring bands.
 constexpr float slant_room = 4;
+
+/// How far apart the background pattern repeats, along both axes.
+constexpr float pattern_period = 50;
 
 }  // namespace
 
@@ -97,15 +101,18 @@ Quad<PackBandVertex> PackList::band_quad(int pack_num) {
     const PackColors& colors = band(pack_num).colors;
     const float top_slant = slants[pack_num % slants.size()];
     const float bottom_slant = pack_num > range.start_pack ? slants[(pack_num - 1) % slants.size()] : 0;
+    const float bottom = bottom_of(pack_num);
+    const float top = top_of(pack_num);
     // A band that is pushed by one opening or closing takes its pattern along. A whole opening is a whole
     // number of the pattern's repeats, so nothing jumps when that begins or ends.
     const float carried = openings_.size() == 1 ? opened_below(pack_num) : 0;
+    // The list is thousands of units long, more than medium precision can tell apart, so each band reads its
+    // pattern some whole repeats nearer zero.
+    const float shift = pattern_period * std::round(((bottom + top) / 2 - carried) / pattern_period);
     const auto corner = [&](float x, float y) {
         return PackBandVertex{
-            {x, y}, {x, y - carried}, get_bg_pattern_offsets(pack_num), colors.bg1, colors.bg2};
+            {x, y}, {x, y - carried - shift}, get_bg_pattern_offsets(pack_num), colors.bg1, colors.bg2};
     };
-    const float bottom = bottom_of(pack_num);
-    const float top = top_of(pack_num);
     return {corner(bounds_.left, top - top_slant), corner(bounds_.left, bottom - bottom_slant),
             corner(bounds_.right, bottom + bottom_slant), corner(bounds_.right, top + top_slant)};
 }

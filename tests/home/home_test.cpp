@@ -1,7 +1,10 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 
 #include "runtime/data/base64.hpp"
 #include "support/host/game_rig.hpp"
+#include "support/medium_precision.hpp"
 
 namespace quorvel {
 namespace {
@@ -210,6 +213,98 @@ TEST_F(HomeTest, AnAtlasThatIsOfNoUseIsRenderedAgain) {
         wait_for_list();
         EXPECT_TRUE(stored_record().current_pack.atlas == sound);
     }
+}
+
+/// Where the bands' fragment stage reads their pattern, in the arithmetic of `Number`.
+template <class Number>
+vec2 band_pattern(vec2 uv, vec2 offset) {
+    using std::abs, std::floor, std::max, std::min;
+    const Number one = 1;
+    const Number two = 2;
+    std::array<Number, 2> wave{0, 0};
+    for (int n = 0; n < 2; ++n) {
+        const Number folded = abs(Number(uv[n]) / Number(25) - Number(offset[n]));
+        wave[n] = one - abs(folded - two * floor(folded / two) - one);
+    }
+    const Number cell = 2.0F / 16;
+    return {static_cast<float>(min(wave[0], wave[1]) * cell + Number(offset.x)),
+            static_cast<float>(max(wave[0], wave[1]) * cell + Number(offset.y))};
+}
+
+/// How far the least medium precision moves the pattern, over every fragment that the list may draw.
+float band_pattern_error(const DrawList& list, const Program& band_program) {
+    float error = 0;
+    for (const DrawList::Call& call : list.calls()) {
+        if (call.pipeline.program != &band_program) continue;
+        std::vector<Quad<PackBandVertex>> quads(call.quad_count);
+        std::memcpy(quads.data(), &list.vertex_bytes()[call.first_byte], quads.size() * sizeof(quads[0]));
+        for (const Quad<PackBandVertex>& quad : quads) {
+            for (const std::array<int, 3> triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+                constexpr int steps = 8;
+                for (int a = 0; a <= steps; ++a) {
+                    for (int b = 0; a + b <= steps; ++b) {
+                        const vec3 weights = vec3(a, b, steps - a - b) / float(steps);
+                        vec2 uv{0};
+                        for (int n = 0; n < 3; ++n) uv += weights[n] * quad[triangle[n]].uv;
+                        const vec2 moved = glm::abs(band_pattern<Mediump>(uv, quad[0].offset) -
+                                                    band_pattern<float>(uv, quad[0].offset));
+                        error =
+                            std::isnan(moved.x + moved.y) ? INFINITY : std::max({error, moved.x, moved.y});
+                    }
+                }
+            }
+        }
+    }
+    return error;
+}
+
+TEST_F(HomeTest, TheBandsNeedNoMoreThanMediumPrecision) {
+    // The newest pack is 200 packs up the list. Its ceremony and a switch move the bands.
+    const auto watch = [this](const std::function<void()>& each_frame) {
+        start_in_pack(250, [](GlobalState& state) { state.completed = state.ticked = all_six; });
+        driver().wait_until([&] {
+            each_frame();
+            if (host.is_playing("lockshake")) driver().tap({0, 0});
+            return find<PuzzleGrid>() && record().latest_pack == 251 && !home().animating;
+        });
+        driver().tap(band_center(249));
+        driver().wait_until([&] {
+            each_frame();
+            return !home().animating;
+        });
+    };
+    const auto pictures = [&](const std::function<void()>& also) {
+        std::vector<Image> seen;
+        int frames = 0;
+        watch([&] {
+            if (++frames % 15 == 0) seen.push_back(host.screenshot());
+            also();
+        });
+        return seen;
+    };
+
+    float texels_moved = 0;
+    std::optional<BuiltinPrograms> programs;
+    const std::vector<Image> medium = pictures([&] {
+        if (!programs) programs.emplace(files);
+        const Uniform projection{"P", mat4(1)};
+        const UniformScope scope{{&projection, 1}};
+        DrawList list;
+        shell().root_scene.draw(list, {.programs = &*programs, .scope = &scope});
+        const float texels = static_cast<float>(app().stage.bg_pattern->size().x);
+        texels_moved =
+            std::max(texels_moved, band_pattern_error(list, app().stage.shaders.pack_band) * texels);
+    });
+    EXPECT_LT(texels_moved, 1.5F) << "texels of the pattern, as any phone computes it";
+
+    const PrecisionWithout high("MEDIUM_PRECISION");
+    files = high.files();
+    const std::vector<Image> best = pictures([] {});
+    ASSERT_EQ(medium.size(), best.size());
+    float levels_apart = 0;
+    for (std::size_t n = 0; n < medium.size(); ++n)
+        levels_apart = std::max(levels_apart, blurred_difference(medium[n], best[n]));
+    EXPECT_LT(levels_apart, 2) << "as this machine's driver draws them";
 }
 
 TEST_F(HomeTest, TheSettingsSwitchTheSoundAndOpenThePrivacyPage) {

@@ -24,7 +24,7 @@ const struct {
                 {"tile", {"SHADOWS", "DIFFUSE", "MIRROR", "SOLID"}},
                 {"tile", {"SHADOWS"}},
                 {"tile", {"MIRROR"}},
-                {"pack_band", {}},
+                {"pack_band", {}, true},
                 {"level_select", {}, true},
                 {"menu", {}, true}};
 

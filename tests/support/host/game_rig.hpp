@@ -19,7 +19,7 @@ public:
     explicit GameRig(Platform platform = Platform::Desktop) : host(platform) {}
 
     TestHost host;
-    DataFiles files = DataFiles::beside_program();
+    DataFiles files = DataFiles::beside_program();  ///< A test may hand the game data files of its own.
     std::vector<std::string> args;
     Addresses addresses{"https://quorvel.example/quorvel/privacy.html"};
 
