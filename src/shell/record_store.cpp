@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* record_name = "quorvel";
 
-/// Gives the name of the copy. No earlier copy is overwritten, and none is made twice.
+/// Gives the name of the copy. No earlier copy is overwritten, and none is made twice. Throws DataError when
+/// a copy cannot be made, or an earlier one cannot be read.
 std::string keep_damaged_copy(StateStorage& storage, const std::string& text) {
     for (int number = 1;; ++number) {
         std::string name = fmt::format("{}.damaged-{}", record_name, number);
@@ -47,9 +48,8 @@ GlobalState init_global_state(const DataFiles& files, std::int64_t now) {
     return global_state;
 }
 
-GlobalState load_state(StateStorage& storage, const DataFiles& files, std::int64_t now,
-                       std::ostream& console) {
-    const std::optional<std::string> text = storage.load(record_name);
+GlobalState RecordStore::load(const DataFiles& files, std::int64_t now) {
+    const std::optional<std::string> text = storage_.load(record_name);
     if (!text) return init_global_state(files, now);
 
     DecodedRecord decoded = decode_record(*text, files, now);
@@ -61,18 +61,29 @@ GlobalState load_state(StateStorage& storage, const DataFiles& files, std::int64
     }
 
     if (decoded.damage) {
-        const std::string copy = keep_damaged_copy(storage, *text);
-        console << fmt::format("The saved game is damaged ({}); it is kept as {}\n", *decoded.damage,
-                               storage.location(copy));
+        std::string kept;
+        try {
+            kept = "it is kept as " + storage_.location(keep_damaged_copy(storage_, *text));
+        } catch (const DataError& error) {
+            uncopied_damage_ = *text;
+            kept = fmt::format("it could not be kept aside, and nothing is saved over it until it is: {}",
+                               error.what());
+        }
+        console_ << fmt::format("The saved game is damaged ({}); {}\n", *decoded.damage, kept);
     }
     return global_state;
 }
 
-void save_state(const GlobalState& global_state, StateStorage& storage, std::ostream& console) {
+void RecordStore::save(const GlobalState& global_state) {
     try {
-        storage.save(record_name, encode_record(global_state));
+        if (uncopied_damage_) {
+            const std::string copy = keep_damaged_copy(storage_, *uncopied_damage_);
+            uncopied_damage_.reset();
+            console_ << "The damaged saved game is now kept as " << storage_.location(copy) << '\n';
+        }
+        storage_.save(record_name, encode_record(global_state));
     } catch (const DataError& error) {
-        console << "The game was not saved: " << error.what() << '\n';
+        console_ << "The game was not saved: " << error.what() << '\n';
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
+#include <string>
 
 #include "runtime/data/data_files.hpp"
 #include "runtime/data/storage.hpp"
@@ -12,13 +14,26 @@ namespace quorvel {
 /// A first start's record: pack 1 with its first puzzle in progress. `now` is the wall clock in seconds.
 GlobalState init_global_state(const DataFiles& files, std::int64_t now);
 
-/// The stored record, or a new one when there is none. A damaged record is first copied aside, with one line
-/// on the console, and whatever is sound in it is kept. When a puzzle is in progress, its pack is the
-/// current one and has all its puzzles. A record that exists but cannot be read is a DataError.
-GlobalState load_state(StateStorage& storage, const DataFiles& files, std::int64_t now,
-                       std::ostream& console);
+/// Loads and saves the record. A damaged record is never written over before a copy of it has been kept
+/// aside.
+class RecordStore {
+public:
+    /// Both must outlive this.
+    RecordStore(StateStorage& storage, std::ostream& console) : storage_(storage), console_(console) {}
 
-/// A failure costs one line on the console, and leaves the stored record as it was.
-void save_state(const GlobalState& global_state, StateStorage& storage, std::ostream& console);
+    /// The stored record, or a new one when there is none. A damaged record is first copied aside, with one
+    /// line on the console, and whatever is sound in it is kept. When a puzzle is in progress, its pack is
+    /// the current one and has all its puzzles. A record that exists but cannot be read is a DataError.
+    GlobalState load(const DataFiles& files, std::int64_t now);
+
+    /// A failure costs one line on the console, and leaves the stored record as it was. So does a failure to
+    /// copy aside a damaged record that could not be copied when it was loaded, which each save tries first.
+    void save(const GlobalState& global_state);
+
+private:
+    StateStorage& storage_;
+    std::ostream& console_;
+    std::optional<std::string> uncopied_damage_;  ///< The text of a damaged record that has no copy yet.
+};
 
 }  // namespace quorvel

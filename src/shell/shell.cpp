@@ -1,7 +1,5 @@
 #include "shell/shell.hpp"
 
-#include "shell/record_store.hpp"
-
 namespace quorvel {
 namespace {
 
@@ -27,7 +25,8 @@ Shell::Shell(Host& machine, DataFiles data, const WindowSettings& settings)
     : host(machine),
       files(std::move(data)),
       random(static_cast<std::uint64_t>(host.wall_clock())),
-      global_state(load_state(host.storage(), files, host.wall_clock(), host.console())),
+      records(host.storage(), host.console()),
+      global_state(records.load(files, host.wall_clock())),
       packs(files, global_state.unique_seed),
       window(host, files, with_mode(settings, global_state)),
       root_scene(window.scene()),
@@ -38,6 +37,6 @@ Shell::Shell(Host& machine, DataFiles data, const WindowSettings& settings)
       sprites(files, "sprites"),
       sounds(files, host.audio(), window, global_state.sfx_muted, random) {}
 
-void Shell::save_state() { quorvel::save_state(global_state, host.storage(), host.console()); }
+void Shell::save_state() { records.save(global_state); }
 
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 #include "runtime/window.hpp"
 #include "shell/global_state.hpp"
 #include "shell/languages.hpp"
+#include "shell/record_store.hpp"
 #include "shell/sounds.hpp"
 
 namespace quorvel {
@@ -30,6 +31,7 @@ public:
     const DataFiles files;
     Random random;  ///< For whatever need not be the same twice.
 
+    RecordStore records;  ///< Where `global_state` is loaded from and saved.
     GlobalState global_state;
     const PackSource packs;
 

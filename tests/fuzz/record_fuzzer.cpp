@@ -48,7 +48,7 @@ void try_record(std::string_view text) {
     MemoryStorage storage;
     storage.save("quorvel", text);
     std::ostringstream console;
-    GlobalState loaded = load_state(storage, shell.files, rig.host.clock, console);
+    GlobalState loaded = RecordStore(storage, console).load(shell.files, rig.host.clock);
 
     // Most damage is mended into a record that has been played already.
     static std::set<std::size_t> played;

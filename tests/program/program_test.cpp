@@ -61,8 +61,9 @@ private:
     pollfd watch_;
 };
 
-/// A folder on a disk that can be filled: a tiny one of its own where mounting is allowed. Elsewhere a limit
-/// on the size of one program's files stands in for it.
+/// A folder on a disk that can be filled or made read-only: a tiny one of its own where mounting is allowed.
+/// Elsewhere a limit on the size of one program's files stands in for a full disk, and the folder's
+/// permissions for a read-only one.
 class SmallDisk {
 public:
     explicit SmallDisk(fs::path folder)
@@ -86,6 +87,25 @@ public:
     void make_room(const Process& writer) const {
         if (mounted_) fs::remove(folder_ / "ballast");
         else limit_files(writer, RLIM_INFINITY);
+    }
+
+    void make_read_only(bool read_only) const {
+        if (mounted_) {
+            const unsigned long flags = MS_REMOUNT | (read_only ? MS_RDONLY : 0);
+            ASSERT_EQ(mount("tmpfs", folder_.c_str(), "tmpfs", flags, "size=256k"), 0);
+        } else {
+            using fs::perms;
+            fs::permissions(folder_, read_only ? perms::owner_read | perms::owner_exec : perms::owner_all);
+        }
+    }
+
+    /// Permissions do not keep root from writing.
+    bool can_write() const {
+        const fs::path trial = folder_ / "trial";
+        const bool written = !(std::ofstream(trial) << 'x').fail();
+        std::error_code ignored;
+        fs::remove(trial, ignored);
+        return written;
     }
 
 private:
@@ -138,7 +158,7 @@ struct RealProgram : testing::Test {
         GlobalState state{.current_pack = {.pack_num = pack_num}, .latest_pack = pack_num};
         PackSource(files, state.unique_seed).add_missing_puzzles(state.current_pack);
         state.in_progress_game = std::make_shared<PuzzleState>(state.current_pack.puzzles.front());
-        save_state(state, storage, std::cerr);
+        RecordStore(storage, std::cerr).save(state);
     }
 
     std::string record_text() { return storage.load("quorvel").value(); }
@@ -146,7 +166,7 @@ struct RealProgram : testing::Test {
     /// Throws unless the record is sound.
     GlobalState record() {
         std::ostringstream complaints;
-        GlobalState state = load_state(storage, files, 0, complaints);
+        GlobalState state = RecordStore(storage, complaints).load(files, 0);
         if (!complaints.str().empty()) throw std::runtime_error(complaints.str());
         return state;
     }
@@ -159,8 +179,9 @@ struct RealProgram : testing::Test {
                 static_cast<int>(state.in_progress_game->undo_stack.size())};
     }
 
-    void drag(const Move& move) {
-        const BoardLayout layout(puzzle());
+    void drag(const Move& move) { drag_on(puzzle(), move); }
+    void drag_on(const PuzzleState& on, const Move& move) {
+        const BoardLayout layout(on);
         const vec2 from = layout.get_board_center(move.from());
         desktop.drag(from, from + glm::normalize(layout.get_board_center(move.to()) - from) * 70.0F);
     }
@@ -282,6 +303,37 @@ TEST_F(RealProgram, OnAFullDiskKeepsTheOldRecordSaysSoAndPlaysOn) {
     drag(puzzle().solution->at(1));
     wait_for_place({0, 2});
     EXPECT_THAT(own_lines(), ElementsAre(ContainsRegex("^The game was not saved: .*quorvel.json: ")));
+}
+
+TEST_F(RealProgram, PlaysOnADamagedRecordThatCannotBeKeptAsideAndKeepsItAsideBeforeItsNextSave) {
+    const SmallDisk disk(folder);
+    begin_pack(12);
+    const PuzzleState start = puzzle();
+    std::string damaged = record_text();
+    damaged.replace(damaged.find("\"ticked\":[]"), 11, "\"ticked\":3");
+    storage.save("quorvel", damaged);
+    disk.make_read_only(true);
+    if (disk.can_write()) GTEST_SKIP() << "nothing here keeps the folder from being written";
+
+    // The record is looked at only in its folder, since loading it would keep it aside.
+    launch();
+    wait_while_running("the first save", [&] { return own_lines().size() == 2; });
+    EXPECT_THAT(own_lines(),
+                ElementsAre(ContainsRegex("^The saved game is damaged \\(ticked: not a list\\); it "
+                                          "could not be kept aside.*quorvel.damaged-1.json"),
+                            ContainsRegex("^The game was not saved: .*quorvel.damaged-1.json")));
+    EXPECT_EQ(record_text(), damaged);
+
+    disk.make_read_only(false);
+    ASSERT_TRUE(disk.can_write());
+    drag_on(start, start.solution->front());
+    wait_while_running("the move's save", [&] { return record_text() != damaged; });
+    EXPECT_EQ(storage.load("quorvel.damaged-1"), damaged);
+    EXPECT_EQ(place(), (Place{0, 1}));
+    EXPECT_EQ(files_in_folder(), 2);
+    EXPECT_EQ(game->stop(SIGTERM), 0);
+    EXPECT_THAT(own_lines(), testing::Contains(ContainsRegex("^The damaged saved game is now kept as ")));
+    EXPECT_EQ(own_lines().size(), 3U);
 }
 
 TEST_F(RealProgram, TheBoardAndTheWindowsEdgesAreWhereTheyAreDrawnInAWindowOfAnyShape) {

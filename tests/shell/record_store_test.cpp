@@ -17,6 +17,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+using Store = RecordStore;  // The tests' own name hides it.
+
 class RecordStore : public testing::Test {
 protected:
     static constexpr std::int64_t first_start = 4'000'000'000;
@@ -49,7 +51,7 @@ protected:
     GlobalState load_text(const std::string& text) {
         storage.save("quorvel", text);
         console.str("");
-        return load_state(storage, files, now, console);
+        return records.load(files, now);
     }
     GlobalState load(const Json& record) { return load_text(record.dump()); }
 
@@ -58,10 +60,26 @@ protected:
     const DataFiles files = DataFiles::beside_program();
     MemoryStorage storage;
     std::ostringstream console;
+    Store records{storage, console};
+};
+
+/// Refuses what it is told to, as a full disk or a browser's storage may.
+struct FailingStorage : MemoryStorage {
+    std::optional<std::string> load(const std::string& name) override {
+        if (name == unreadable) throw DataError("cannot read " + name);
+        return MemoryStorage::load(name);
+    }
+    void save(const std::string& name, std::string_view text) override {
+        if (full) throw DataError("cannot write " + name + ": the disk is full");
+        MemoryStorage::save(name, text);
+    }
+
+    bool full = false;
+    std::string unreadable;
 };
 
 TEST_F(RecordStore, AFirstStartPlaysACopyOfTheFirstPuzzleAndWritesNothing) {
-    const GlobalState state = load_state(storage, files, now, console);
+    const GlobalState state = records.load(files, now);
     EXPECT_EQ(state.latest_pack, 1);
     EXPECT_EQ(state.unique_seed, now);
     ASSERT_EQ(state.current_pack.puzzles.size(), 6U);
@@ -73,8 +91,8 @@ TEST_F(RecordStore, AFirstStartPlaysACopyOfTheFirstPuzzleAndWritesNothing) {
 
 TEST_F(RecordStore, WhatIsSavedIsLoaded) {
     const GlobalState saved = mid_game();
-    save_state(saved, storage, console);
-    const GlobalState loaded = load_state(storage, files, now, console);
+    records.save(saved);
+    const GlobalState loaded = records.load(files, now);
     EXPECT_EQ(loaded.current_pack, saved.current_pack);
     EXPECT_EQ(*loaded.in_progress_game, *saved.in_progress_game);
     EXPECT_EQ(loaded.latest_pack, 57);
@@ -301,21 +319,59 @@ TEST_F(RecordStore, EachDamagedFileIsKeptOnceAndNeverOverwritten) {
     EXPECT_EQ(storage.load("quorvel.damaged-3"), "7");
 }
 
+TEST_F(RecordStore, ADamagedRecordThatCannotBeKeptAsideIsPlayedButNotWrittenOverUntilItIs) {
+    Json record = stored(mid_game());
+    record["ticked"] = 3;
+    const std::string damaged = record.dump();
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "a full disk" : "an earlier copy that cannot be read");
+        FailingStorage failing;
+        failing.save("quorvel", damaged);
+        failing.save("quorvel.damaged-1", "older");
+        failing.full = full;
+        failing.unreadable = full ? "" : "quorvel.damaged-1";
+        console.str("");
+        Store store(failing, console);
+
+        GlobalState state = store.load(files, now);
+        ASSERT_NE(state.in_progress_game, nullptr);
+        EXPECT_THAT(state.completed, ElementsAre(5, 2));
+        EXPECT_THAT(console.str(), HasSubstr("could not be kept aside"));
+        EXPECT_EQ(console_lines(), 1);
+        for (int save = 0; save < 2; ++save) store.save(state);
+        EXPECT_EQ(failing.load("quorvel"), damaged);
+        EXPECT_EQ(failing.load("quorvel.damaged-2"), std::nullopt);
+        EXPECT_EQ(console_lines(), 3);
+
+        failing.full = false;
+        failing.unreadable.clear();
+        play_next_move(state);
+        for (int save = 0; save < 2; ++save) store.save(state);
+        EXPECT_EQ(failing.load("quorvel.damaged-1"), "older");
+        EXPECT_EQ(failing.load("quorvel.damaged-2"), damaged);
+        EXPECT_EQ(failing.load("quorvel.damaged-3"), std::nullopt);
+        EXPECT_EQ(failing.load("quorvel"), encode_record(state));
+        EXPECT_THAT(console.str(), HasSubstr("now kept as quorvel.damaged-2"));
+        EXPECT_EQ(console_lines(), 4);
+    }
+}
+
 TEST_F(RecordStore, AnUnreadableRecordIsAnErrorAndAFailedSaveIsOneLine) {
     const TempFolder temp;
     std::filesystem::create_directory(temp.path() / "quorvel.json");
     FileStorage blocked(temp.path(), ".json");
-    EXPECT_THROW(load_state(blocked, files, now, console), DataError);
+    Store blocked_records(blocked, console);
+    EXPECT_THROW(blocked_records.load(files, now), DataError);
 
-    save_state(mid_game(), blocked, console);
+    blocked_records.save(mid_game());
     EXPECT_EQ(console_lines(), 1);
     EXPECT_THAT(console.str(), HasSubstr("quorvel.json"));
 }
 
 TEST_F(RecordStore, MissingDataFilesAreNotTakenForADamagedRecord) {
     const TempFolder empty;
-    save_state(mid_game(), storage, console);
-    EXPECT_THROW(load_state(storage, DataFiles(empty.path()), now, console), DataError);
+    records.save(mid_game());
+    EXPECT_THROW(records.load(DataFiles(empty.path()), now), DataError);
     EXPECT_EQ(storage.load("quorvel.damaged-1"), std::nullopt);
 }
 

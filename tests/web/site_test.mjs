@@ -263,6 +263,28 @@ visiting('a damaged record is kept aside, and a failed save leaves the game runn
     assert.equal(await visit.loaded(), '');
 });
 
+visiting('a damaged record that cannot be kept aside is played, and a later save keeps it', desktop, async visit => {
+    await visit.go(site);
+    const damaged = JSON.stringify({...await visit.record(), ticked: 3});
+    await visit.evaluate(`localStorage.quorvel = ${JSON.stringify(damaged)};
+        for (let size = 1 << 23, n = 0; size >= 1; ++n)
+            try { localStorage[n] = 'x'.repeat(size); } catch { size /= 2; }`);
+    await visit.reload();
+    while (visit.printed.length < 2) await visit.frames(1);
+    const [loaded, firstSave] = visit.printed.splice(0);
+    assert.match(loaded, /^The saved game is damaged \(ticked: not a list\); it could not be kept aside/);
+    assert.match(firstSave, /^The game was not saved: cannot write quorvel\.damaged-1 /);
+    assert.equal(await visit.evaluate('localStorage.quorvel'), damaged);
+
+    await visit.evaluate(`for (const name of Object.keys(localStorage))
+        if (/^\\d+$/.test(name)) delete localStorage[name]`);
+    await visit.makeMove();
+    assert.equal(await visit.evaluate('localStorage["quorvel.damaged-1"]'), damaged);
+    assert.deepEqual((await visit.record()).completed, [1]);
+    const kept = "The damaged saved game is now kept as quorvel.damaged-1 in the browser's storage";
+    assert.deepEqual(visit.printed, [kept]);
+});
+
 visiting('the game runs where the page is allowed no storage', desktop, async visit => {
     await visit.page.addInitScript(`Object.defineProperty(window, 'localStorage', {
         get() { throw new DOMException('denied', 'SecurityError'); }})`);

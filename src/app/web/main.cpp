@@ -13,7 +13,7 @@ constexpr const char* own_pages = ".";
 /// The language that the game is going to choose.
 std::string coming_language(Host& host, const DataFiles& files) {
     std::ostringstream unheard;  // The game loads the record again, and says then what is wrong with it.
-    const GlobalState record = load_state(host.storage(), files, host.wall_clock(), unheard);
+    const GlobalState record = RecordStore(host.storage(), unheard).load(files, host.wall_clock());
     return choose_language(record.language, host.system_locale());
 }
 

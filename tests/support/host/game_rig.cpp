@@ -22,7 +22,7 @@ void GameRig::start_in_pack(int pack_num, const std::function<void(GlobalState&)
         .current_pack = {.pack_num = pack_num}, .latest_pack = pack_num, .unique_seed = host.clock};
     PackSource(files, state.unique_seed).add_missing_puzzles(state.current_pack);
     if (change) change(state);
-    save_state(state, host.stored, host.printed);
+    RecordStore(host.stored, host.printed).save(state);
     start();
 }
 
@@ -35,7 +35,7 @@ void GameRig::start_with_board(PuzzleState board, int pack_num) {
 
 GlobalState GameRig::stored_record() {
     std::ostringstream complaints;
-    GlobalState state = load_state(host.stored, shell().files, host.clock, complaints);
+    GlobalState state = RecordStore(host.stored, complaints).load(shell().files, host.clock);
     if (!complaints.str().empty()) throw std::runtime_error(complaints.str());
     return state;
 }
