@@ -14,7 +14,9 @@ PuzzleState long_game() {
     PuzzleState puzzle{.depth = 3, .num_rows = 7, .num_cols = 6};
     new_board(puzzle);
     std::fill(puzzle.cells.begin(), puzzle.cells.end(), make_color(7, 3, CodeKind::Fixed));
-    puzzle.undo_stack.assign(40, {std::vector<MatchRecord>(6), puzzle.cells});
+    const MatchRecord match{
+        .row = 1, .col = 1, .count = 3, .l = 1867, .t = 1867, .r = 1867, .b = 1867, .index = 1};
+    puzzle.undo_stack.assign(40, {std::vector<MatchRecord>(6, match), puzzle.cells});
     return puzzle;
 }
 

@@ -62,9 +62,11 @@ struct SolutionStep : Move {
 /// One tile of a matched group.
 struct MatchRecord {
     int row = 0, col = 0;
-    int count = 0;                    ///< The rings it loses.
-    Code l = 0, t = 0, r = 0, b = 0;  ///< Its outer ring.
-    int index = 0;                    ///< The position of its outer ring.
+    int count = 0;  ///< The rings it loses.
+
+    // As the match was found. Nothing reads them back, so a stored match may lack them.
+    std::optional<Code> l, t, r, b;  ///< Its outer ring.
+    std::optional<int> index;        ///< The position of its outer ring.
     ExtraFields extra;
 
     bool operator==(const MatchRecord&) const = default;

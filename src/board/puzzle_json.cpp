@@ -13,10 +13,15 @@ namespace {
 constexpr NamedField<Move, int> move_fields[]{
     {"row1", &Move::row1}, {"col1", &Move::col1}, {"row2", &Move::row2}, {"col2", &Move::col2}};
 
-constexpr NamedField<MatchRecord, int> match_fields[]{
-    {"row", &MatchRecord::row}, {"col", &MatchRecord::col},    {"count", &MatchRecord::count},
-    {"l", &MatchRecord::l},     {"t", &MatchRecord::t},        {"r", &MatchRecord::r},
-    {"b", &MatchRecord::b},     {"index", &MatchRecord::index}};
+/// All that an undo reads back of a match: which tile lost how many rings.
+constexpr NamedField<MatchRecord, int> loss_fields[]{
+    {"row", &MatchRecord::row}, {"col", &MatchRecord::col}, {"count", &MatchRecord::count}};
+
+constexpr NamedField<MatchRecord, std::optional<int>> found_fields[]{{"l", &MatchRecord::l},
+                                                                     {"t", &MatchRecord::t},
+                                                                     {"r", &MatchRecord::r},
+                                                                     {"b", &MatchRecord::b},
+                                                                     {"index", &MatchRecord::index}};
 
 constexpr NamedField<PuzzleState, int> size_fields[]{{"num_rows", &PuzzleState::num_rows},
                                                      {"num_cols", &PuzzleState::num_cols},
@@ -39,11 +44,38 @@ SolutionStep solution_step_from_json(const Json& record) {
     return step;
 }
 
+Json match_to_json(const MatchRecord& match) {
+    Json record = record_to_json(match, loss_fields);
+    for (const auto& field : found_fields) {
+        if (const std::optional<int>& value = match.*field.member) record[field.name] = *value;
+    }
+    return record;
+}
+
+/// Since nothing else is read back, nothing else is required, and what is not a whole number is written back
+/// as it stands.
+MatchRecord match_from_json(const Json& record) {
+    Fields fields(record);
+    MatchRecord match;
+    fields.fill(match, loss_fields, read_int);
+    Json rest = fields.rest().json();
+    for (const auto& field : found_fields) {
+        const auto value = rest.find(field.name);
+        if (value == rest.end()) continue;
+        try {
+            match.*field.member = read_int(*value);
+            rest.erase(value);
+        } catch (const DataError&) {
+        }
+    }
+    match.extra = ExtraFields(std::move(rest));
+    return match;
+}
+
 /// All but the cells.
 Json undo_step_fields(const UndoStep& step) {
     Json record = step.extra.json();
-    record["matches"] = list_to_json(
-        step.matches, [](const MatchRecord& match) { return record_to_json(match, match_fields); });
+    record["matches"] = list_to_json(step.matches, match_to_json);
     record["swap"] = record_to_json(step.swap, move_fields);
     return record;
 }
@@ -57,7 +89,7 @@ Json undo_step_to_json(const UndoStep& step) {
 UndoStep undo_step_from_json(const Json& record) {
     Fields fields(record);
     UndoStep step;
-    step.matches = fields.required("matches", list_of(record_of(match_fields, read_int)));
+    step.matches = fields.required("matches", list_of(match_from_json));
     step.cells = fields.required("cells", list_of(read_int));
     step.swap = fields.required("swap", record_of(move_fields, read_int));
     step.extra = fields.rest();

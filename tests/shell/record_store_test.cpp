@@ -145,6 +145,24 @@ TEST_F(RecordStore, UnknownFieldsSurviveAtEveryLevel) {
     EXPECT_EQ(console.str(), "");
 }
 
+TEST_F(RecordStore, AStoredMatchNeedsNoMoreThanUndoReadsBack) {
+    Json record = stored(mid_game());
+    Json& matches = record["in_progress_game"]["undo_stack"][0]["matches"];
+    for (Json& match : matches) {
+        for (const char* name : {"l", "t", "r", "b", "index"}) match.erase(name);
+    }
+    matches[1]["l"] = "red";
+    EXPECT_EQ(Json::diff(record, stored(load(record))), Json::array());
+    EXPECT_EQ(console.str(), "");
+
+    for (const char* read_back : {"row", "col", "count"}) {
+        Json damaged = record;
+        damaged["in_progress_game"]["undo_stack"][0]["matches"][0].erase(read_back);
+        EXPECT_EQ(load(damaged).in_progress_game, nullptr) << read_back;
+        EXPECT_EQ(console_lines(), 1);
+    }
+}
+
 TEST_F(RecordStore, TheOlderLayoutIsMigrated) {
     Json older = parse_json(R"({"unique_seed": 9, "hint_levels": [1], "current_pack":
         {"pack_num": 7, "num_puzzles": 6, "completed": [2, 5], "ticked": [2], "hint_levels": [5]}})");
