@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "board/puzzle_json.hpp"
 #include "runtime/data/fields.hpp"
 #include "shell/record_checks.hpp"
@@ -141,10 +143,15 @@ private:
     }
 
     void read_progress() {
-        // Only an open pack can have been chosen or played.
+        // Only an open pack can have been chosen or played. Whichever number is damaged, the lists below are
+        // those of the newest pack, and so they stay with the highest.
         const int highest_seen =
             std::max(pack_num_in("current_pack").value_or(1), pack_num_in("in_progress_game").value_or(1));
-        state_.latest_pack = required("latest_pack", read_pack_num).value_or(highest_seen);
+        const std::optional<int> latest_pack = required("latest_pack", read_pack_num);
+        if (latest_pack && *latest_pack < highest_seen)
+            note_damage(fmt::format("latest_pack: {} is below pack {}, which was opened", *latest_pack,
+                                    highest_seen));
+        state_.latest_pack = std::max(latest_pack.value_or(highest_seen), highest_seen);
 
         for (const std::string name : {"completed", "ticked"}) {
             if (!fields_.find(name)) note_damage(name + " is missing");

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -191,6 +192,38 @@ TEST_F(RecordStore, ThePackOfThePuzzleInProgressBecomesCurrentAndComplete) {
     }
 }
 
+TEST_F(RecordStore, TheNewestPackIsTheHighestThatTheRecordShowsAndItsListsStayWithIt) {
+    const GlobalState sound = mid_game();
+    const struct {
+        int latest_pack;
+        int current_pack;
+        int game_pack;  ///< 0 for none in progress.
+    } cases[]{{17, 57, 57}, {17, 57, 0}, {5, 3, 57}, {57, 58, 57}, {57, 57, 58}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", c.latest_pack, c.current_pack, c.game_pack));
+        Json damaged = stored(sound);
+        damaged["latest_pack"] = c.latest_pack;
+        damaged["current_pack"]["pack_num"] = c.current_pack;
+        if (c.game_pack) damaged["in_progress_game"]["pack_num"] = c.game_pack;
+        else damaged.erase("in_progress_game");
+
+        const GlobalState loaded = load(damaged);
+        EXPECT_EQ(loaded.latest_pack, std::max({c.latest_pack, c.current_pack, c.game_pack}));
+        EXPECT_THAT(loaded.completed, ElementsAre(5, 2));
+        EXPECT_THAT(loaded.ticked, ElementsAre(5));
+        EXPECT_THAT(loaded.hint_levels, ElementsAre(2));
+        if (c.game_pack) {
+            ASSERT_NE(loaded.in_progress_game, nullptr);
+            EXPECT_EQ(loaded.in_progress_game->undo_stack, sound.in_progress_game->undo_stack);
+            EXPECT_EQ(loaded.current_pack.pack_num, c.game_pack);
+        } else {
+            EXPECT_EQ(loaded.current_pack, sound.current_pack);
+        }
+        EXPECT_THAT(console.str(), HasSubstr("kept as"));
+        EXPECT_EQ(console_lines(), 1);
+    }
+}
+
 TEST_F(RecordStore, AMoveCaughtBeforeItsRemovalIsFinished) {
     GlobalState state = mid_game();
     PuzzleState& puzzle = *state.in_progress_game;
@@ -231,7 +264,6 @@ TEST_F(RecordStore, DamageCostsOnlyThePieceThatItIsIn) {
         {"/language", 7, {{"language", nullptr}}},
         {"/unique_seed", 1e300, {{"unique_seed", now}}},
         {"/current_pack", "gone", no_atlas},
-        {"/current_pack/pack_num", 58, no_atlas},
         {"/current_pack/pack_num", 56, no_atlas},
         {"/current_pack/num_puzzles", 2'000'000'000, no_atlas},
         {"/current_pack/puzzles", Json::array(), no_atlas},
@@ -244,7 +276,6 @@ TEST_F(RecordStore, DamageCostsOnlyThePieceThatItIsIn) {
         {"/current_pack/sprites", Json::array(), no_atlas},
         {"/current_pack/atlas_base64", nullptr, no_atlas},
         {"/in_progress_game", 1, no_game},
-        {"/in_progress_game/pack_num", 58, no_game},
         {"/in_progress_game/puzzle_num", 7, no_game},
         {"/in_progress_game/match_sz", 4, no_game},
         {"/in_progress_game/cells", empty_board, no_game},
