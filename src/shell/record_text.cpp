@@ -30,14 +30,13 @@ constexpr NamedField<AtlasSprite, double> sprite_fields[]{
 constexpr IntBetween read_pack_num{1, max_pack_num};
 constexpr IntBetween read_puzzle_num{1, puzzles_per_pack};
 
-/// Without `atlas_text` the atlas's text is left for the caller to write.
-Json pack_to_json(const PackRecord& pack, bool atlas_text) {
+/// All but the atlas's text.
+Json pack_to_json(const PackRecord& pack) {
     Json record = pack.extra.json();
     record["pack_num"] = pack.pack_num;
     record["num_puzzles"] = pack.num_puzzles;
     record["puzzles"] = list_to_json(pack.puzzles, puzzle_to_json);
     if (pack.atlas) {
-        if (atlas_text) record["atlas_base64"] = pack.atlas->atlas_base64;
         record["sprites"] = list_to_json(pack.atlas->sprites, [](const AtlasSprite& sprite) {
             return record_to_json(sprite, sprite_fields);
         });
@@ -54,6 +53,17 @@ bool is_plain_json_string(std::string_view text) {
     bool plain = true;
     for (const char c : text) plain &= c >= ' ' && c <= '~' && c != '"' && c != '\\';
     return plain;
+}
+
+/// The atlas's text is written last, so a record that is cut short or garbled in it is whole without it.
+std::optional<Json> without_atlas_text(std::string_view text) {
+    const std::size_t atlas = text.rfind(",\"atlas_base64\":");
+    if (atlas == std::string_view::npos) return std::nullopt;
+    try {
+        return parse_json(std::string(text.substr(0, atlas)).append("}}"));
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
 }
 
 /// In the older layout the current pack was always the newest, and held the progress itself.
@@ -223,22 +233,26 @@ std::string encode_record(const GlobalState& global_state) {
     }
 
     // The bulk goes last, so that a file which is cut short or garbled still begins with the progress. The
-    // atlas is most of it, and its text is written as it is unless it holds what would have to be escaped.
+    // atlas comes at the very end, after all that could not be made again, since the home screen can always
+    // draw it again. It is most of the bulk, and its text is written as it is unless it holds what would have
+    // to be escaped.
     const PackRecord& pack = global_state.current_pack;
     const std::string_view atlas = pack.atlas ? pack.atlas->atlas_base64 : std::string_view();
-    const bool atlas_as_it_is = pack.atlas && is_plain_json_string(atlas);
-    const std::string pack_text = json_text(pack_to_json(pack, !atlas_as_it_is));
     const std::string game_text =
         global_state.in_progress_game ? puzzle_json_text(*global_state.in_progress_game) : "";
+    const std::string pack_text = json_text(pack_to_json(pack));
 
     std::string text = json_text(record);
-    text.reserve(text.size() + pack_text.size() + atlas.size() + game_text.size() + 64);
+    text.reserve(text.size() + game_text.size() + pack_text.size() + atlas.size() + 64);
     text.back() = ',';
+    if (!game_text.empty()) text.append("\"in_progress_game\":").append(game_text).append(1, ',');
     text.append("\"current_pack\":").append(pack_text, 0, pack_text.size() - 1);
-    if (atlas_as_it_is) text.append(",\"atlas_base64\":\"").append(atlas).append(1, '"');
-    text.push_back('}');
-    if (!game_text.empty()) text.append(",\"in_progress_game\":").append(game_text);
-    text.push_back('}');
+    if (pack.atlas) {
+        text.append(",\"atlas_base64\":");
+        if (is_plain_json_string(atlas)) text.append(1, '"').append(atlas).append(1, '"');
+        else text.append(json_text(Json(atlas)));
+    }
+    text.append("}}");
     return text;
 }
 
@@ -250,6 +264,7 @@ DecodedRecord decode_record(std::string_view text, const DataFiles& files, std::
     } catch (const DataError& error) {
         damage = error.what();
         record = salvage_json_fields(text);
+        if (!record.contains("current_pack")) record = without_atlas_text(text).value_or(std::move(record));
     }
     if (!record.is_object() || record.empty()) return {std::nullopt, damage.value_or("not a record")};
     migrate_older_layout(record);

@@ -323,7 +323,7 @@ TEST_F(RecordStore, APuzzleThatItsPackCouldNotShowOrThatTrapsThePlayerIsDropped)
 
 TEST_F(RecordStore, AFileCutShortOrGarbledKeepsItsProgress) {
     const std::string text = encode_record(mid_game());
-    const std::size_t bulk = text.find("\"current_pack\"");
+    const std::size_t bulk = text.find("\"in_progress_game\"");
     for (std::size_t at = bulk; at < text.size(); at += text.size() / 40) {
         for (const std::string& damaged : {text.substr(0, at), std::string(text).replace(at, 1, "\x01")}) {
             const GlobalState state = load_text(damaged);
@@ -332,6 +332,30 @@ TEST_F(RecordStore, AFileCutShortOrGarbledKeepsItsProgress) {
             EXPECT_EQ(state.unique_seed, first_start);
             EXPECT_EQ(console_lines(), 1);
         }
+    }
+}
+
+TEST_F(RecordStore, TheAtlasIsWrittenLastAndARecordCutInItLosesNothingElse) {
+    GlobalState state = mid_game();
+    play_next_move(state);
+    state.current_pack.extra = ExtraFields(parse_json(R"({"later": [1, 2]})"));
+    // As long as a real one.
+    const std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string& atlas = state.current_pack.atlas->atlas_base64;
+    Random rand(3);
+    for (int i = 0; i < 240'000; ++i) atlas.push_back(digits[rand.integer(64) - 1]);
+    const std::string text = encode_record(state);
+    ASSERT_TRUE(text.ends_with(atlas + "\"}}"));
+
+    GlobalState without_atlas = state;
+    without_atlas.current_pack.atlas.reset();
+    const std::string expected = encode_record(without_atlas);
+    const std::size_t start = text.size() - atlas.size() - 3;
+    for (std::size_t at = start; at < text.size(); at += std::max<std::size_t>(1, (text.size() - at) / 8)) {
+        SCOPED_TRACE(at - start);
+        const GlobalState loaded = load_text(text.substr(0, at));
+        EXPECT_EQ(encode_record(loaded), expected);
+        EXPECT_EQ(console_lines(), 1);
     }
 }
 
