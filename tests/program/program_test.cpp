@@ -371,7 +371,7 @@ TEST_F(RealProgram, PlaysWhenTheRecordNamesALanguageWithoutAnAtlasOfTheGame) {
     begin_pack(2);
     GlobalState state = record();
     state.language = "default";
-    save_state(state, storage, std::cerr);
+    RecordStore(storage, std::cerr).save(state);
     start();
     wait_for_place(make_next_move());
     EXPECT_EQ(game->stop(SIGTERM), 0);
