@@ -18,9 +18,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-using Store = RecordStore;  // The tests' own name hides it.
-
-class RecordStore : public testing::Test {
+class RecordStoreTest : public testing::Test {
 protected:
     static constexpr std::int64_t first_start = 4'000'000'000;
     static constexpr std::int64_t now = 5'000'000'000;
@@ -61,7 +59,7 @@ protected:
     const DataFiles files = DataFiles::beside_program();
     MemoryStorage storage;
     std::ostringstream console;
-    Store records{storage, console};
+    RecordStore records{storage, console};
 };
 
 /// Refuses what it is told to, as a full disk or a browser's storage may.
@@ -79,7 +77,7 @@ struct FailingStorage : MemoryStorage {
     std::string unreadable;
 };
 
-TEST_F(RecordStore, AFirstStartPlaysACopyOfTheFirstPuzzleAndWritesNothing) {
+TEST_F(RecordStoreTest, AFirstStartPlaysACopyOfTheFirstPuzzleAndWritesNothing) {
     const GlobalState state = records.load(files, now);
     EXPECT_EQ(state.latest_pack, 1);
     EXPECT_EQ(state.unique_seed, now);
@@ -90,7 +88,7 @@ TEST_F(RecordStore, AFirstStartPlaysACopyOfTheFirstPuzzleAndWritesNothing) {
     EXPECT_EQ(console.str(), "");
 }
 
-TEST_F(RecordStore, WhatIsSavedIsLoaded) {
+TEST_F(RecordStoreTest, WhatIsSavedIsLoaded) {
     const GlobalState saved = mid_game();
     records.save(saved);
     const GlobalState loaded = records.load(files, now);
@@ -107,7 +105,7 @@ TEST_F(RecordStore, WhatIsSavedIsLoaded) {
     EXPECT_EQ(console.str(), "");
 }
 
-TEST_F(RecordStore, TheAtlasTextComesBackWhateverItHolds) {
+TEST_F(RecordStoreTest, TheAtlasTextComesBackWhateverItHolds) {
     for (const std::string atlas : {"", "iVBORw0KGgo+/==", "a \"quote\", a \\, a\ttab, \u00e9 and \x7f"}) {
         GlobalState saved = mid_game();
         saved.current_pack.atlas->atlas_base64 = atlas;
@@ -118,7 +116,7 @@ TEST_F(RecordStore, TheAtlasTextComesBackWhateverItHolds) {
     }
 }
 
-TEST_F(RecordStore, EveryShippedPuzzleIsAcceptedAtEveryMove) {
+TEST_F(RecordStoreTest, EveryShippedPuzzleIsAcceptedAtEveryMove) {
     const PackSource source(files, first_start);
     for (const auto& listed : source.premade_packs()) {
         GlobalState state{.current_pack = {.pack_num = listed.first}, .latest_pack = listed.first};
@@ -134,7 +132,7 @@ TEST_F(RecordStore, EveryShippedPuzzleIsAcceptedAtEveryMove) {
     }
 }
 
-TEST_F(RecordStore, UnknownFieldsSurviveAtEveryLevel) {
+TEST_F(RecordStoreTest, UnknownFieldsSurviveAtEveryLevel) {
     Json record = stored(mid_game());
     for (const std::string place :
          {"", "/current_pack", "/current_pack/puzzles/1", "/current_pack/puzzles/1/solution/0",
@@ -146,7 +144,7 @@ TEST_F(RecordStore, UnknownFieldsSurviveAtEveryLevel) {
     EXPECT_EQ(console.str(), "");
 }
 
-TEST_F(RecordStore, AStoredMatchNeedsNoMoreThanUndoReadsBack) {
+TEST_F(RecordStoreTest, AStoredMatchNeedsNoMoreThanUndoReadsBack) {
     Json record = stored(mid_game());
     Json& matches = record["in_progress_game"]["undo_stack"][0]["matches"];
     for (Json& match : matches) {
@@ -164,7 +162,7 @@ TEST_F(RecordStore, AStoredMatchNeedsNoMoreThanUndoReadsBack) {
     }
 }
 
-TEST_F(RecordStore, TheOlderLayoutIsMigrated) {
+TEST_F(RecordStoreTest, TheOlderLayoutIsMigrated) {
     Json older = parse_json(R"({"unique_seed": 9, "hint_levels": [1], "current_pack":
         {"pack_num": 7, "num_puzzles": 6, "completed": [2, 5], "ticked": [2], "hint_levels": [5]}})");
     EXPECT_EQ(stored(load(older)),
@@ -179,7 +177,7 @@ TEST_F(RecordStore, TheOlderLayoutIsMigrated) {
     EXPECT_EQ(console.str(), "");
 }
 
-TEST_F(RecordStore, ThePackOfThePuzzleInProgressBecomesCurrentAndComplete) {
+TEST_F(RecordStoreTest, ThePackOfThePuzzleInProgressBecomesCurrentAndComplete) {
     GlobalState state = mid_game();
     const std::vector<PuzzleState> puzzles = state.current_pack.puzzles;
     for (const int chosen : {3, 57}) {
@@ -192,7 +190,7 @@ TEST_F(RecordStore, ThePackOfThePuzzleInProgressBecomesCurrentAndComplete) {
     }
 }
 
-TEST_F(RecordStore, TheNewestPackIsTheHighestThatTheRecordShowsAndItsListsStayWithIt) {
+TEST_F(RecordStoreTest, TheNewestPackIsTheHighestThatTheRecordShowsAndItsListsStayWithIt) {
     const GlobalState sound = mid_game();
     const struct {
         int latest_pack;
@@ -224,7 +222,7 @@ TEST_F(RecordStore, TheNewestPackIsTheHighestThatTheRecordShowsAndItsListsStayWi
     }
 }
 
-TEST_F(RecordStore, AMoveCaughtBeforeItsRemovalIsFinished) {
+TEST_F(RecordStoreTest, AMoveCaughtBeforeItsRemovalIsFinished) {
     GlobalState state = mid_game();
     PuzzleState& puzzle = *state.in_progress_game;
     const PuzzleState finished = puzzle;
@@ -234,7 +232,7 @@ TEST_F(RecordStore, AMoveCaughtBeforeItsRemovalIsFinished) {
     EXPECT_EQ(console.str(), "");
 }
 
-TEST_F(RecordStore, AClearBoardIsCreditedToItsOwnPackAndNotResumed) {
+TEST_F(RecordStoreTest, AClearBoardIsCreditedToItsOwnPackAndNotResumed) {
     GlobalState state = mid_game();
     while (!is_board_clear(*state.in_progress_game)) play_next_move(state);
     EXPECT_EQ(load(stored(state)).in_progress_game, nullptr);
@@ -243,7 +241,7 @@ TEST_F(RecordStore, AClearBoardIsCreditedToItsOwnPackAndNotResumed) {
     EXPECT_THAT(load(stored(state)).completed, ElementsAre(5, 2));
 }
 
-TEST_F(RecordStore, DamageCostsOnlyThePieceThatItIsIn) {
+TEST_F(RecordStoreTest, DamageCostsOnlyThePieceThatItIsIn) {
     const Json sound = stored(mid_game());
     const Json no_atlas = parse_json(R"({"current_pack": {"atlas_base64": null, "sprites": null}})");
     const Json no_game = parse_json(R"({"in_progress_game": null})");
@@ -294,7 +292,7 @@ TEST_F(RecordStore, DamageCostsOnlyThePieceThatItIsIn) {
     }
 }
 
-TEST_F(RecordStore, APuzzleThatItsPackCouldNotShowOrThatTrapsThePlayerIsDropped) {
+TEST_F(RecordStoreTest, APuzzleThatItsPackCouldNotShowOrThatTrapsThePlayerIsDropped) {
     const struct {
         int pack_num;
         std::string board;
@@ -321,7 +319,7 @@ TEST_F(RecordStore, APuzzleThatItsPackCouldNotShowOrThatTrapsThePlayerIsDropped)
     }
 }
 
-TEST_F(RecordStore, AFileCutShortOrGarbledKeepsItsProgress) {
+TEST_F(RecordStoreTest, AFileCutShortOrGarbledKeepsItsProgress) {
     const std::string text = encode_record(mid_game());
     const std::size_t bulk = text.find("\"in_progress_game\"");
     for (std::size_t at = bulk; at < text.size(); at += text.size() / 40) {
@@ -335,7 +333,7 @@ TEST_F(RecordStore, AFileCutShortOrGarbledKeepsItsProgress) {
     }
 }
 
-TEST_F(RecordStore, TheAtlasIsWrittenLastAndARecordCutInItLosesNothingElse) {
+TEST_F(RecordStoreTest, TheAtlasIsWrittenLastAndARecordCutInItLosesNothingElse) {
     GlobalState state = mid_game();
     play_next_move(state);
     state.current_pack.extra = ExtraFields(parse_json(R"({"later": [1, 2]})"));
@@ -359,7 +357,7 @@ TEST_F(RecordStore, TheAtlasIsWrittenLastAndARecordCutInItLosesNothingElse) {
     }
 }
 
-TEST_F(RecordStore, WhateverAFieldHoldsTheResultIsASoundRecord) {
+TEST_F(RecordStoreTest, WhateverAFieldHoldsTheResultIsASoundRecord) {
     const Json sound = stored(mid_game(1));
     const Json leaves = sound.flatten();
     const Json junk =
@@ -380,7 +378,7 @@ TEST_F(RecordStore, WhateverAFieldHoldsTheResultIsASoundRecord) {
     }
 }
 
-TEST_F(RecordStore, EachDamagedFileIsKeptOnceAndNeverOverwritten) {
+TEST_F(RecordStoreTest, EachDamagedFileIsKeptOnceAndNeverOverwritten) {
     const std::string deep(100'000, '[');
     for (const std::string& text : {std::string(), deep, deep, std::string("7")}) {
         EXPECT_NE(load_text(text).in_progress_game, nullptr);
@@ -392,7 +390,7 @@ TEST_F(RecordStore, EachDamagedFileIsKeptOnceAndNeverOverwritten) {
     EXPECT_EQ(storage.load("quorvel.damaged-3"), "7");
 }
 
-TEST_F(RecordStore, ADamagedRecordThatCannotBeKeptAsideIsPlayedButNotWrittenOverUntilItIs) {
+TEST_F(RecordStoreTest, ADamagedRecordThatCannotBeKeptAsideIsPlayedButNotWrittenOverUntilItIs) {
     Json record = stored(mid_game());
     record["ticked"] = 3;
     const std::string damaged = record.dump();
@@ -404,7 +402,7 @@ TEST_F(RecordStore, ADamagedRecordThatCannotBeKeptAsideIsPlayedButNotWrittenOver
         failing.full = full;
         failing.unreadable = full ? "" : "quorvel.damaged-1";
         console.str("");
-        Store store(failing, console);
+        RecordStore store(failing, console);
 
         GlobalState state = store.load(files, now);
         ASSERT_NE(state.in_progress_game, nullptr);
@@ -429,11 +427,11 @@ TEST_F(RecordStore, ADamagedRecordThatCannotBeKeptAsideIsPlayedButNotWrittenOver
     }
 }
 
-TEST_F(RecordStore, AnUnreadableRecordIsAnErrorAndAFailedSaveIsOneLine) {
+TEST_F(RecordStoreTest, AnUnreadableRecordIsAnErrorAndAFailedSaveIsOneLine) {
     const TempFolder temp;
     std::filesystem::create_directory(temp.path() / "quorvel.json");
     FileStorage blocked(temp.path(), ".json");
-    Store blocked_records(blocked, console);
+    RecordStore blocked_records(blocked, console);
     EXPECT_THROW(blocked_records.load(files, now), DataError);
 
     blocked_records.save(mid_game());
@@ -441,7 +439,7 @@ TEST_F(RecordStore, AnUnreadableRecordIsAnErrorAndAFailedSaveIsOneLine) {
     EXPECT_THAT(console.str(), HasSubstr("quorvel.json"));
 }
 
-TEST_F(RecordStore, MissingDataFilesAreNotTakenForADamagedRecord) {
+TEST_F(RecordStoreTest, MissingDataFilesAreNotTakenForADamagedRecord) {
     const TempFolder empty;
     records.save(mid_game());
     EXPECT_THROW(records.load(DataFiles(empty.path()), now), DataError);
