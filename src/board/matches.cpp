@@ -141,18 +141,28 @@ bool has_match_through(const PuzzleState& state, const TileSet& starts) {
     return found;
 }
 
-bool state_obviously_impossible(const PuzzleState& state) {
+std::vector<std::vector<Tile>> islands(const PuzzleState& state) {
     const auto always = [](Tile, Side) { return true; };
     TileSet open = filled_tiles(state);
-    bool impossible = false;
+    std::vector<std::vector<Tile>> found;
     for_each_tile(state, [&](Tile start) {
         if (!open.contains(start)) return;
-        std::vector<Code> codes;
-        walk_group(open, start, always, [&](Tile tile) { codes.push_back(side_code(state, tile, Left)); });
+        std::vector<Tile>& island = found.emplace_back();
+        walk_group(open, start, always, [&](Tile tile) { island.push_back(tile); });
+    });
+    return found;
+}
+
+bool state_obviously_impossible(const PuzzleState& state) {
+    bool impossible = false;
+    for (const std::vector<Tile>& island : islands(state)) {
+        std::vector<Code> codes(island.size());
+        std::transform(island.begin(), island.end(), codes.begin(),
+                       [&](Tile tile) { return side_code(state, tile, Left); });
         for (const Code code : codes) {
             if (std::count(codes.begin(), codes.end(), code) < state.match_sz) impossible = true;
         }
-    });
+    }
     return impossible;
 }
 

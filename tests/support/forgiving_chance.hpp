@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "board/matches.hpp"
 #include "board/moves.hpp"
 #include "board/puzzle.hpp"
 #include "board/rings.hpp"
@@ -20,31 +22,11 @@ struct CellsHash {
     }
 };
 
-/// Whether some island of tiles is too small for a match. A tile leaves its island only in a match, so such a
-/// board is never cleared.
+/// Whether some island of tiles is too small for a match, so that the board is never cleared.
 inline bool has_stranded_island(const PuzzleState& state) {
-    TileSet seen(state);
-    bool stranded = false;
-    for_each_tile(state, [&](Tile start) {
-        if (stranded || seen.contains(start) || tile_is_empty(state, start.row, start.col)) return;
-        seen.insert(start);
-        std::vector<Tile> open{start};
-        int size = 0;
-        while (!open.empty()) {
-            const Tile tile = open.back();
-            open.pop_back();
-            ++size;
-            for (const Side side : all_sides) {
-                const Tile next = neighbour(tile, side);
-                if (!on_board(state, next) || seen.contains(next) || tile_is_empty(state, next.row, next.col))
-                    continue;
-                seen.insert(next);
-                open.push_back(next);
-            }
-        }
-        stranded = size < state.match_sz;
-    });
-    return stranded;
+    const std::vector<std::vector<Tile>> all = islands(state);
+    return std::any_of(all.begin(), all.end(),
+                       [&](const std::vector<Tile>& island) { return std::ssize(island) < state.match_sz; });
 }
 
 /// How forgiving a puzzle is: the chance that a player clears it who, until no move stands, picks one of the
