@@ -92,16 +92,20 @@ export class Browser {
     /** In pixels. */
     surface() {
         const pixels = length => Math.round(parseFloat(length) * devicePixelRatio);
-        const {width, height} = this.canvas.getBoundingClientRect();
         const {paddingLeft, paddingBottom, paddingRight, paddingTop} = getComputedStyle(this.#safeArea);
         return {
-            width: Math.max(pixels(width), 1),
-            height: Math.max(pixels(height), 1),
+            ...this.#pixelSize(this.canvas.getBoundingClientRect()),
             left: pixels(paddingLeft),
             bottom: pixels(paddingBottom),
             right: pixels(paddingRight),
             top: pixels(paddingTop),
         };
+    }
+
+    /** The canvas's size in whole pixels, each axis rounded apart. */
+    #pixelSize({width, height}) {
+        const pixels = length => Math.max(Math.round(length * devicePixelRatio), 1);
+        return {width: pixels(width), height: pixels(height)};
     }
 
     /** Begins a frame. Sizing a canvas wipes it, so that is done here, just before it is drawn again. */
@@ -175,11 +179,11 @@ export class Browser {
         }
         // One pixel ratio serves both axes, although the canvas is rounded to whole pixels on each axis apart,
         // so that the pointer's travel counts the same across as down.
-        const {left, top} = this.canvas.getBoundingClientRect();
-        const {width, height} = this.surface();
+        const box = this.canvas.getBoundingClientRect();
+        const {width, height} = this.#pixelSize(box);
         const share = (offset, pixels) => offset * devicePixelRatio / pixels;
-        if (this.running)
-            this.#events.push({kind, x: share(event.clientX - left, width), y: share(event.clientY - top, height)});
+        const [x, y] = [share(event.clientX - box.left, width), share(event.clientY - box.top, height)];
+        if (this.running) this.#events.push({kind, x, y});
     }
 
     #cancel() {
